@@ -9,9 +9,9 @@
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
 //                    (OneRecordParts) one a part, each merged by id into the list held
-//   HallParts/AwardListOneRecordParts/N   an award list of N achievements (1,000 and 4,000) one a
+//   HallParts/AwardListOneRecordParts/N   an award list of N achievements (OneRecordParts) one a
 //                    part on the emptied page: each goes on top, so every row moves down a place
-//                    and the page is drawn anew (its rows' tags are their places)
+//                    (its rows' tags are their places, written once they are read)
 #include "bench/bench_layer.h"
 #include "layer/gift/gift.h"
 
@@ -163,6 +163,6 @@ BENCHMARK_DEFINE_F(HallParts, AwardListOneRecordParts)(benchmark::State& state) 
     countParts(state);
     reportRows(state, rowsAt(kAchieveRows), n);
 }
-BENCHMARK_REGISTER_F(HallParts, AwardListOneRecordParts)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(HallParts, AwardListOneRecordParts)->Apply(OneRecordParts);
 
 }  // namespace

@@ -73,23 +73,75 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     }
     child->m_parent = this;
     child->m_z = z;
+    child->m_numbered = false;
     if (tag != -1) child->m_tag = tag;
     // A node that has children mostly has a few: room for them at once, not one by one.
     if (m_children.capacity() == 0) node_pool::takeChildList(m_children);
-    if (m_childTags.capacity() == 0) m_childTags.reserve(m_children.capacity());
+    if (m_childKeys.capacity() == 0) m_childKeys.reserve(m_children.capacity());
+    if (!m_childKeys.empty() && m_childKeys.back().seq == UINT32_MAX) {
+        // The orders ran out (after some four billion children came): numbered again from 0.
+        for (size_t i = 0; i < m_children.size(); ++i) m_childKeys[i].seq = m_children[i]->m_seq = static_cast<uint32_t>(i);
+    }
+    child->m_seq = m_childKeys.empty() ? 0 : m_childKeys.back().seq + 1;
+    child->m_slot = static_cast<uint32_t>(m_children.size());
     if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
-    m_childTags.push_back(child->m_tag);
+    m_childKeys.push_back({child->m_tag, child->m_seq});
     m_children.push_back(std::move(child));
 }
 
-void ZUNode::childRetagged(const ZUNode& child, int tag) {
-    m_byTag.reset();  // the index is stale
-    // From the newest: a child is mostly retagged just after it was added.
-    for (size_t i = m_children.size(); i-- > 0;) {
-        if (m_children[i].get() != &child) continue;
-        m_childTags[i] = tag;
+std::optional<size_t> ZUNode::placeOf(const ZUNode& child) const {
+    const size_t n = m_children.size();
+    if (child.m_slot < n && m_children[child.m_slot].get() == &child) return child.m_slot;
+    const auto it = std::lower_bound(m_childKeys.begin(), m_childKeys.end(), child.m_seq,
+                                     [](const ChildKey& k, uint32_t seq) { return k.seq < seq; });
+    const size_t at = static_cast<size_t>(it - m_childKeys.begin());
+    // (A node leaving in a clear may share its order with a child that came since.)
+    if (at == n || it->seq != child.m_seq || m_children[at].get() != &child) return std::nullopt;
+    child.m_slot = static_cast<uint32_t>(at);
+    return at;
+}
+
+void ZUNode::unindex(const ZUNode& child, int tag) {
+    const auto it = m_byTag->find(tag);
+    if (it == m_byTag->end()) return;
+    std::vector<ZUNode*>& hits = it->second;
+    if (hits.size() == 1) {
+        if (hits.front() == &child) m_byTag->erase(it);
         return;
     }
+    const auto at = std::lower_bound(hits.begin(), hits.end(), child.m_seq, [](const ZUNode* c, uint32_t seq) { return c->m_seq < seq; });
+    if (at != hits.end() && *at == &child) hits.erase(at);
+}
+
+void ZUNode::indexAt(ZUNode& child, int tag) {
+    std::vector<ZUNode*>& hits = (*m_byTag)[tag];
+    const auto at = std::upper_bound(hits.begin(), hits.end(), child.m_seq, [](uint32_t seq, const ZUNode* c) { return seq < c->m_seq; });
+    hits.insert(at, &child);
+}
+
+void ZUNode::childRetagged(const ZUNode& child, int tag) {
+    const std::optional<size_t> at = placeOf(child);
+    if (!at) return;
+    m_childKeys[*at].tag = tag;
+    if (m_byTag) {
+        unindex(child, child.m_tag);
+        indexAt(*m_children[*at], tag);
+    }
+}
+
+void ZUNode::numberChildren(const std::deque<NodePtr>& items, size_t from) {
+    bool changed = false;
+    for (size_t i = from; i < items.size(); ++i) {
+        ZUNode& item = *items[i];
+        const int number = static_cast<int>(i);
+        if (!item.m_numbered || item.m_tag == number || item.m_parent != this) continue;
+        const std::optional<size_t> at = placeOf(item);
+        if (!at) continue;
+        item.m_tag = number;
+        m_childKeys[*at].tag = number;
+        changed = true;
+    }
+    if (changed) m_byTag.reset();  // many tags moved: made again at the next lookup
 }
 
 namespace {
@@ -98,10 +150,11 @@ constexpr size_t kIndexedChildren = 24;
 }  // namespace
 
 const std::vector<ZUNode*>* ZUNode::indexedChildrenWithTag(int tag) const {
+    settleNumbers();
     if (m_children.size() < kIndexedChildren) return nullptr;
     if (!m_byTag) {
         m_byTag = std::make_unique<std::unordered_map<int, std::vector<ZUNode*>>>();
-        for (size_t i = 0; i < m_children.size(); ++i) (*m_byTag)[m_childTags[i]].push_back(m_children[i].get());
+        for (size_t i = 0; i < m_children.size(); ++i) (*m_byTag)[m_childKeys[i].tag].push_back(m_children[i].get());
     }
     static const std::vector<ZUNode*> none;
     auto it = m_byTag->find(tag);
@@ -109,20 +162,21 @@ const std::vector<ZUNode*>* ZUNode::indexedChildrenWithTag(int tag) const {
 }
 
 const NodePtr* ZUNode::findChild(int tag) const {
-    const size_t n = m_childTags.size();
-    const int* tags = m_childTags.data();
+    const size_t n = m_childKeys.size();
+    const ChildKey* keys = m_childKeys.data();
     if (m_newestWins) {
         for (size_t i = n; i-- > 0;)
-            if (tags[i] == tag) return &m_children[i];
+            if (keys[i].tag == tag) return &m_children[i];
         return nullptr;
     }
     for (size_t i = 0; i < n; ++i)
-        if (tags[i] == tag) return &m_children[i];
+        if (keys[i].tag == tag) return &m_children[i];
     return nullptr;
 }
 
 // A node with few children is scanned (the common case); one with many has its index.
 NodePtr ZUNode::getChildByTag(int tag) const {
+    settleNumbers();
     if (m_children.size() >= kIndexedChildren) {
         const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
         if (hits.empty()) return nullptr;
@@ -133,6 +187,7 @@ NodePtr ZUNode::getChildByTag(int tag) const {
 }
 
 ZUNode* ZUNode::childByTag(int tag) const {
+    settleNumbers();
     if (m_children.size() >= kIndexedChildren) {
         const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
         if (hits.empty()) return nullptr;
@@ -143,22 +198,26 @@ ZUNode* ZUNode::childByTag(int tag) const {
 }
 
 std::vector<NodePtr> ZUNode::getChildrenByTag(int tag) const {
+    settleNumbers();
     std::vector<NodePtr> out;
     for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_childTags[i] == tag) out.push_back(m_children[i]);
+        if (m_childKeys[i].tag == tag) out.push_back(m_children[i]);
     return out;
 }
 
 void ZUNode::removeChild(const NodePtr& child, bool) {
-    if (!child) return;
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
+    if (!child || child->m_parent != this) return;
+    settleNumbers();
+    const std::optional<size_t> at = placeOf(*child);
     // The child goes last, and nothing touches this node once it has heard it left: it may have
     // held (or its close handler dropped) this node's last reference.
-    NodePtr keep = *it;
-    m_childTags.erase(m_childTags.begin() + (it - m_children.begin()));
-    m_children.erase(it);
-    m_byTag.reset();
+    NodePtr keep = child;
+    if (at) {
+        m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(*at));
+        m_childKeys.erase(m_childKeys.begin() + static_cast<std::ptrdiff_t>(*at));
+        if (m_byTag) unindex(*keep, keep->m_tag);
+    }
+    // (Not among the children: one leaving in a clear, which hears it left now and not again.)
     keep->m_parent = nullptr;
     keep->onDetached();
 }
@@ -171,13 +230,21 @@ void ZUNode::removeChildren(std::vector<NodePtr> children) {
     children.clear();  // the leaving ones go while this node stands
 }
 
-void ZUNode::takeOutChildren(std::vector<NodePtr>& children) {
+void ZUNode::removeChildren(std::deque<NodePtr> children) {
+    const NodePtr self = holdWhileChildrenGo();
+    takeOutChildren(children);
+    children.clear();
+}
+
+template <class List>
+void ZUNode::takeOutChildren(List& children) {
+    settleNumbers();  // the leaving ones carry the numbers they had
     // Every child leaving, named in the order they stand (a list box's clear, mostly): one pass,
     // each child touched once while at hand (a long list's children are far apart in memory).
     if (!children.empty() && children.size() == m_children.size() &&
         std::equal(children.begin(), children.end(), m_children.begin())) {
         std::vector<NodePtr> leaving = std::exchange(m_children, {});
-        m_childTags.clear();
+        m_childKeys.clear();
         m_byTag.reset();
         for (size_t i = 0; i < leaving.size(); ++i) {
             ZUNode* c = leaving[i].get();
@@ -207,25 +274,32 @@ void ZUNode::takeOutChildren(std::vector<NodePtr>& children) {
     if (leaving.empty()) return;
     size_t kept = 0;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        if (m_children[i]->m_parent != this) continue;
+        ZUNode* c = m_children[i].get();
+        if (c->m_parent != this) continue;
+        c->m_slot = static_cast<uint32_t>(kept);
         if (kept != i) {
             m_children[kept] = std::move(m_children[i]);
-            m_childTags[kept] = m_childTags[i];
+            m_childKeys[kept] = m_childKeys[i];
         }
         ++kept;
     }
     // `children` holds the leaving ones while they hear of it; it lets them go last, in order.
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
-    m_childTags.resize(kept);
-    m_byTag.reset();
+    m_childKeys.resize(kept);
+    if (m_byTag && leaving.size() < kept) {
+        for (ZUNode* c : leaving) unindex(*c, c->m_tag);
+    } else {
+        m_byTag.reset();  // most went: made again from the few at the next lookup
+    }
     for (ZUNode* c : leaving) c->onDetached();
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {
+    settleNumbers();
     // Nothing here touches this node once the first child has heard it left (see removeChild).
     auto children = std::move(m_children);
     m_children.clear();
-    m_childTags.clear();
+    m_childKeys.clear();
     m_byTag.reset();
     for (auto& c : children) {
         c->m_parent = nullptr;
@@ -492,18 +566,46 @@ std::shared_ptr<ZUListBox> ZUListBox::boxWithWidthHeight(double w, double h) {
 
 void ZUListBox::addItem(const NodePtr& item) { insertItemAtIndex(item, itemCount()); }
 
+ZUListBox::~ZUListBox() {
+    // An item that outlives the list keeps the number it has.
+    if (numbersDue()) writeDueNumbers();
+}
+
 void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
+    // Due numbers count the places before this item comes, unless it comes last.
+    if (numbersDue() && index < itemCount()) writeDueNumbers();
     // A row keeps the tag it was given; an untagged one is numbered by its insertion.
     const int number = m_nextTag++;
-    addChild(item, 0, item->getTag() != 0 ? -1 : number);
+    const bool numbered = item->getTag() == 0;
+    addChild(item, 0, numbered ? number : -1);
+    if (numbered && item->getParent() == this) markNumbered(*item);
     m_items.insert(m_items.begin() + index, item);
+}
+
+void ZUListBox::insertItemNumbered(const NodePtr& item, int index) {
+    if (!item) return;
+    index = std::clamp(index, 0, itemCount());
+    const bool numbered = item->getTag() == 0;
+    addChild(item, 0, numbered ? m_nextTag : -1);
+    if (numbered && item->getParent() == this) markNumbered(*item);
+    m_items.insert(m_items.begin() + index, item);
+    m_numberFrom = numbersDue() ? std::min(m_numberFrom, static_cast<size_t>(index)) : static_cast<size_t>(index);
+    setNumbersDue();
+    m_nextTag = itemCount();
+}
+
+void ZUListBox::writeDueNumbers() {
+    if (!numbersDue()) return;
+    numbersWritten();
+    numberChildren(m_items, m_numberFrom);
 }
 
 void ZUListBox::removeItemAtIndex(int index) {
     if (index < 0 || index >= itemCount()) return;
     const NodePtr self = holdWhileChildrenGo();
+    if (numbersDue()) writeDueNumbers();
     NodePtr item = m_items[static_cast<size_t>(index)];
     m_items.erase(m_items.begin() + index);
     removeChild(item);
@@ -513,7 +615,8 @@ void ZUListBox::removeItemAtIndex(int index) {
 
 void ZUListBox::removeAllItems() {
     // Taken over first: an item that hears it left may add items or remove some.
-    std::vector<NodePtr> items = std::exchange(m_items, {});
+    if (numbersDue()) writeDueNumbers();
+    std::deque<NodePtr> items = std::exchange(m_items, {});
     m_selected = -1;
     m_nextTag = 0;
     removeChildren(std::move(items));

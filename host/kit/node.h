@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <new>
@@ -87,8 +88,12 @@ public:
 
     NodeKind kind() const { return m_kind; }
 
-    int getTag() const { return m_tag; }
+    int getTag() const {
+        if (m_numbered && m_parent && m_parent->m_numbersDue) m_parent->writeDueNumbers();
+        return m_tag;
+    }
     void setTag(int tag) {
+        m_numbered = false;  // a tag of its own now
         if (tag != m_tag && m_parent) m_parent->childRetagged(*this, tag);
         m_tag = tag;
     }
@@ -174,37 +179,78 @@ protected:
     // then the list lets them go, first to last. When they are all the children, in their order,
     // each leaves, hears it and goes in turn.
     void removeChildren(std::vector<NodePtr> children);
+    void removeChildren(std::deque<NodePtr> children);
     // This node, held by a call that lets children go and is not done with the node: a leaving
     // child may hold the last reference to its parent (a row whose press handler keeps its list),
     // or a window that closes as it leaves may drop it; the node then goes when the call lets go
     // of this. Null for a node no shared_ptr owns, or one already going.
     NodePtr holdWhileChildrenGo() { return weak_from_this().lock(); }
 
+    // Gives each of `items` from `from` on that were numbered by their list (see ZUListBox) its
+    // place among `items` as its tag; all are children of this node. One pass over those items,
+    // no search.
+    void numberChildren(const std::deque<NodePtr>& items, size_t from);
+    // Marks a child as numbered by its list, not tagged by its maker.
+    static void markNumbered(ZUNode& child) { child.m_numbered = true; }
+    // Numbers of children are due (a list's items are to be numbered by their places): they are
+    // written (writeDueNumbers) before anything reads a numbered child's tag, looks a child up by
+    // tag or takes one out.
+    void setNumbersDue() {
+        m_numbersDue = true;
+        m_byTag.reset();
+    }
+    bool numbersDue() const { return m_numbersDue; }
+    void numbersWritten() { m_numbersDue = false; }
+    virtual void writeDueNumbers() { m_numbersDue = false; }
+
 private:
-    void takeOutChildren(std::vector<NodePtr>& children);
+    // What the node keeps of each child, in the children's order: its tag, so that a lookup by
+    // tag reads this array rather than every child, and the order it came in (`seq`, rising along
+    // the children), so that a child whose slot is stale is found by a binary search here.
+    struct ChildKey {
+        int tag;
+        uint32_t seq;
+    };
+    template <class List>
+    void takeOutChildren(List& children);
+    // The numbers due written first (see setNumbersDue).
+    void settleNumbers() const {
+        if (m_numbersDue) const_cast<ZUNode*>(this)->writeDueNumbers();
+    }
     // A child is about to take another tag.
     void childRetagged(const ZUNode& child, int tag);
     // The place of the first (or, newest winning, the last) child with the tag among the children.
     const NodePtr* findChild(int tag) const;
+    // The place of `child` among the children, from its slot when that still holds (a child moves
+    // only towards the front while it stays, as those before it go), else by its order; none for
+    // a node that is not among them (one leaving in a clear). The slot is brought up to date.
+    std::optional<size_t> placeOf(const ZUNode& child) const;
+    // The by-tag index told of a child leaving it, or its tag changing (the index keeps each
+    // tag's children in the order they came).
+    void unindex(const ZUNode& child, int tag);
+    void indexAt(ZUNode& child, int tag);
     NodeKind m_kind;
+    bool m_visible = true;
+    bool m_hasBackground = false;
+    bool m_numbered = false;  // tagged by its list with its number, not by its maker
     int m_tag = 0;
     ZUPoint m_pos;
     ZUPoint m_anchor{0, 0};
     ZUSize m_size;
     int m_z = 0;
-    bool m_visible = true;
+    uint32_t m_seq = 0;  // the order it came to its parent in (its ChildKey's)
     double m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
     ZUColor m_color;
     ZUColor m_background;
-    bool m_hasBackground = false;
+    // Its place among its parent's children when last known: never below the place it has.
+    mutable uint32_t m_slot = 0;
     bool m_newestWins = false;
+    bool m_numbersDue = false;  // see setNumbersDue
     ZUNode* m_parent = nullptr;
     std::vector<NodePtr> m_children;
-    // The children's tags, in the children's order: a lookup by tag reads this array rather than
-    // every child.
-    std::vector<int, node_pool::Allocator<int>> m_childTags;
-    // Children by tag, made on the first lookup once there are many children and dropped when
-    // one goes or changes its tag.
+    std::vector<ChildKey, node_pool::Allocator<ChildKey>> m_childKeys;
+    // Children by tag, made on the first lookup once there are many children; kept true as
+    // children come, go and change their tags, and dropped when they all go or are renumbered.
     mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
 };
 
@@ -601,10 +647,18 @@ class ZUListBox : public ZUNode {
 public:
     static std::shared_ptr<ZUListBox> boxWithWidthHeight(double w, double h);
     ZUListBox() : ZUNode(NodeKind::ListBox) {}
+    ~ZUListBox() override;
     // An item keeps the tag it was given; untagged items are tagged 0, 1, 2 ... by insertion (for
     // added items, their position).
     void addItem(const NodePtr& item);
     void insertItemAtIndex(const NodePtr& item, int index);
+    // The same, and the items from `index` on, this one too, are numbered by their places, as
+    // the list emptied and given the same items in order would number them (an item that carries
+    // a tag of its own keeps it); the next item added is numbered after the last. For a list
+    // whose items are put in above others: the numbers are written once something reads them (an
+    // item's tag, a lookup by tag) or the list changes otherwise, so that items put in one after
+    // another above many cost themselves and one pass at the end.
+    void insertItemNumbered(const NodePtr& item, int index);
     void removeItemAtIndex(int index);
     void removeAllItems();
     int itemCount() const { return static_cast<int>(m_items.size()); }
@@ -628,8 +682,12 @@ public:
     void setOffset(ZUPoint p) { m_offset = p; }
     ZUPoint getOffset() const { return m_offset; }
 
+protected:
+    void writeDueNumbers() override;
+
 private:
-    std::vector<NodePtr> m_items;
+    std::deque<NodePtr> m_items;
+    size_t m_numberFrom = 0;  // while numbers are due, the first item they are due from
     int m_selected = -1;
     int m_nextTag = 0;
     bool m_scrollV = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #ifdef NODE_POOL_POISONS
@@ -142,9 +143,15 @@ thread_local KeptLists t_kept{};
     const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
     if (t_kept.lists->size() <= keep) return;
     t_kept.lists->resize(keep);
-    if (t_kept.lists->capacity() <= 2 * keep) return;
+    // The room goes only once it is four times what stays, and twice that stays: a store that
+    // shrank by a few lists neither moves them all nor, at the next list kept, grows again (a
+    // list whose rows go one a call would move the whole store at each).
+    if (t_kept.lists->capacity() <= 4 * keep) return;
     try {
-        t_kept.lists->shrink_to_fit();
+        std::vector<ChildList> smaller;
+        smaller.reserve(2 * keep);
+        std::move(t_kept.lists->begin(), t_kept.lists->end(), std::back_inserter(smaller));
+        t_kept.lists->swap(smaller);
     } catch (...) {
         // The store keeps its room.
     }

@@ -112,6 +112,262 @@ TEST(ListBoxClear, ATableResizedAndATableBoxClearedTakeOutOnlyTheirOwn) {
     EXPECT_EQ(tagsOf(box->getChildren()), std::vector<int>{60});
 }
 
+// ---- a child's place among its parent's children
+
+// A node with `count` children tagged 100, 101, 102 ... in the order added (40 of them: past the
+// count from which lookups by tag go through the node's index).
+struct Siblings {
+    NodePtr parent = ZUNode::node();
+    std::vector<NodePtr> kids;
+    explicit Siblings(int count = 40) {
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(ZUNode::node());
+            parent->addChild(kids.back(), 0, 100 + i);
+        }
+    }
+    // The children's tags as they stand, and each found by its tag as the child it is.
+    std::vector<int> tags() const {
+        for (const NodePtr& c : parent->getChildren()) EXPECT_EQ(parent->childByTag(c->getTag()), c.get()) << c->getTag();
+        return tagsOf(parent->getChildren());
+    }
+};
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> out;
+    for (int t = from; t < to; ++t) out.push_back(t);
+    return out;
+}
+
+TEST(ChildPlaces, TheFirstAndTheLastChildGoAndTheOthersKeepTheirOrder) {
+    for (int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        Siblings s(count);
+        s.parent->removeChild(s.kids.front());
+        s.parent->removeChildByTag(100 + count - 1);
+        EXPECT_EQ(s.tags(), range(101, 100 + count - 1));
+        EXPECT_EQ(s.kids.front()->getParent(), nullptr);
+        EXPECT_EQ(s.kids.back()->getParent(), nullptr);
+        EXPECT_EQ(s.parent->childByTag(100), nullptr);
+        EXPECT_EQ(s.parent->childByTag(100 + count - 1), nullptr);
+        // Each now stands a place before the one it had: taken from the front, one by one.
+        for (int i = 1; i < count - 1; ++i) {
+            s.parent->removeChild(s.kids[static_cast<size_t>(i)]);
+            ASSERT_EQ(s.tags(), range(101 + i, 100 + count - 1)) << "after child " << 100 + i;
+        }
+        EXPECT_EQ(s.parent->getChildrenCount(), 0u);
+    }
+}
+
+TEST(ChildPlaces, AChildRetaggedAfterOthersWentIsFoundByItsNewTagAndTheFirstAddedStillWins) {
+    Siblings s;
+    for (int i : {0, 1, 2, 10}) s.parent->removeChild(s.kids[static_cast<size_t>(i)]);
+    s.kids[3]->setTag(500);   // now the first child
+    s.kids[39]->setTag(501);  // the last
+    EXPECT_EQ(s.parent->childByTag(500), s.kids[3].get());
+    EXPECT_EQ(s.parent->childByTag(501), s.kids[39].get());
+    EXPECT_EQ(s.parent->childByTag(103), nullptr);
+    EXPECT_EQ(s.parent->childByTag(139), nullptr);
+    s.kids[20]->setTag(104);  // two children of tag 104 now: the first added wins
+    s.kids[30]->setTag(104);
+    EXPECT_EQ(s.parent->childByTag(104), s.kids[4].get());
+    EXPECT_EQ(s.parent->childByTag(120), nullptr);
+    s.kids[4]->setTag(7);
+    EXPECT_EQ(s.parent->childByTag(104), s.kids[20].get());
+    s.kids[4]->setTag(104);
+    EXPECT_EQ(s.parent->childByTag(104), s.kids[4].get()) << "the first added, whatever the order of the retags";
+    EXPECT_EQ(s.parent->getChildrenByTag(104), (std::vector<NodePtr>{s.kids[4], s.kids[20], s.kids[30]}));
+    s.parent->removeChildByTag(104);
+    EXPECT_EQ(s.kids[4]->getParent(), nullptr);
+    EXPECT_EQ(s.parent->childByTag(104), s.kids[20].get());
+    s.parent->removeChild(s.kids[20]);
+    EXPECT_EQ(s.parent->childByTag(104), s.kids[30].get());
+}
+
+TEST(ChildPlaces, OnTheUiRootTheNewestOfATagWinsAlsoAfterARetag) {
+    Host host;
+    auto* root = getRunningScene()->getUINode();
+    std::vector<NodePtr> pops;
+    for (int i = 0; i < 30; ++i) {
+        pops.push_back(ZUNode::node());
+        root->addChild(pops.back(), 0, 9000 + i);
+    }
+    pops[5]->setTag(9020);
+    EXPECT_EQ(root->childByTag(9020), pops[20].get());
+    pops[25]->setTag(9020);
+    EXPECT_EQ(root->childByTag(9020), pops[25].get());
+    root->removeChild(pops[25]);
+    EXPECT_EQ(root->childByTag(9020), pops[20].get());
+    root->removeChild(pops[20]);
+    EXPECT_EQ(root->childByTag(9020), pops[5].get());
+}
+
+TEST(ChildPlaces, AChildMovedToAnotherParentAndBackStandsLastWhereItCame) {
+    Siblings a, b;
+    b.parent->addChild(a.kids[20]);
+    EXPECT_EQ(a.kids[20]->getParent(), b.parent.get());
+    std::vector<int> left = range(100, 140);
+    left.erase(left.begin() + 20);
+    EXPECT_EQ(a.tags(), left);
+    std::vector<int> joined = range(100, 140);
+    joined.push_back(120);
+    EXPECT_EQ(tagsOf(b.parent->getChildren()), joined);
+    EXPECT_EQ(b.parent->childByTag(120), b.kids[20].get()) << "the first added of the two";
+    // The children after the one that went, found and taken out where they now stand.
+    a.parent->removeChild(a.kids[21]);
+    a.parent->removeChildByTag(139);
+    a.kids[22]->setTag(600);
+    a.parent->addChild(a.kids[20], 0, 120);
+    left.erase(left.begin() + 20);  // 121
+    left.pop_back();                // 139
+    left[20] = 600;
+    left.push_back(120);
+    EXPECT_EQ(a.tags(), left);
+    EXPECT_EQ(b.tags(), range(100, 140));
+    b.parent->removeChild(a.kids[20]);  // not its child: nothing
+    EXPECT_EQ(a.kids[20]->getParent(), a.parent.get());
+    EXPECT_EQ(b.parent->getChildrenCount(), 40u);
+}
+
+TEST(ChildPlaces, AnItemPutInTwiceStandsOnceAndLeavesOnce) {
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    std::vector<NodePtr> items;
+    for (int i = 0; i < 30; ++i) {
+        items.push_back(ZUNode::node());
+        list->addItem(items.back());
+    }
+    list->insertItemAtIndex(items[4], 0);  // named twice: moved to the children's end
+    EXPECT_EQ(list->itemCount(), 31);
+    EXPECT_EQ(list->getChildrenCount(), 30u);
+    EXPECT_EQ(list->getChildren().back(), items[4]);
+    EXPECT_EQ(list->childByTag(4), items[4].get());
+    list->removeItemAtIndex(5);  // its later name
+    EXPECT_EQ(items[4]->getParent(), nullptr);
+    EXPECT_EQ(list->getChildrenCount(), 29u);
+    EXPECT_EQ(list->childByTag(4), nullptr);
+    EXPECT_EQ(list->childByTag(29), items[29].get());
+    list->removeItemAtIndex(0);  // its first name: no child of the list now
+    EXPECT_EQ(list->itemCount(), 29);
+    EXPECT_EQ(list->getChildrenCount(), 29u);
+    list->removeAllItems();
+    EXPECT_EQ(list->getChildrenCount(), 0u);
+    for (const NodePtr& item : items) EXPECT_EQ(item->getParent(), nullptr);
+}
+
+// Without a host a window's close handler runs as it leaves, inside the clear: the items after it
+// have not left yet when it takes one out, moves one to another node and retags one.
+TEST(ChildPlaces, ItemsStillToLeaveAClearMayBeRemovedMovedAndRetagged) {
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    auto other = ZUNode::node();
+    std::vector<NodePtr> items;
+    for (int i = 0; i < 30; ++i) {
+        items.push_back(i == 0 ? NodePtr(ZUWindow::window()) : ZUNode::node());
+        list->addItem(items.back());
+    }
+    auto late = ZUNode::node();
+    int closes = 0, lastLeft = 0;
+    ZUTypeCast::castNodeToWindow(items[0])->luaSetSelectorOnClose([&] {
+        ++closes;
+        list->removeChild(items[9]);
+        other->addChild(items[5], 0, 55);
+        items[6]->setTag(66);
+        list->addItem(late);
+        list->removeChildByTag(66);  // finds no item still to leave
+    });
+    // The last item a window too: it hears it left, once, at its turn.
+    auto last = ZUWindow::window();
+    list->removeItemAtIndex(29);
+    list->addItem(last);
+    last->luaSetSelectorOnClose([&] { ++lastLeft; });
+    list->removeAllItems();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(lastLeft, 1);
+    EXPECT_EQ(items[5]->getParent(), other.get());
+    EXPECT_EQ(other->childByTag(55), items[5].get());
+    EXPECT_EQ(items[6]->getTag(), 66);
+    ASSERT_EQ(list->getChildren(), std::vector<NodePtr>{late});
+    EXPECT_EQ(list->childByTag(0), late.get());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (i != 5) {
+            EXPECT_EQ(items[i]->getParent(), nullptr) << i;
+        }
+    EXPECT_EQ(last->getParent(), nullptr);
+}
+
+// Items put in above others, numbered by their places: what each reads (its tag, a lookup by
+// tag, a touch) is the list emptied and filled again in this order would give, whichever comes
+// first, and a later change of the list counts from those numbers.
+TEST(ListBoxNumbers, ItemsPutInAboveOthersAreNumberedAsTheListFilledAgainInOrderWouldBe) {
+    struct List {
+        std::shared_ptr<ZUListBox> box = ZUListBox::boxWithWidthHeight(100, 100);
+        std::vector<NodePtr> items;
+        List() {
+            for (int i = 0; i < 30; ++i) {
+                items.push_back(ZUNode::node());
+                if (i == 3) items.back()->setTag(300);
+                box->addItem(items.back());
+            }
+            items[7]->setTag(700);  // a tag of its own, given once it was numbered
+            EXPECT_EQ(box->childByTag(12), items[12].get()) << "the index of many children is made";
+            box->insertItemNumbered(ZUNode::node(), 0);
+            box->insertItemNumbered(ZUNode::node(), 1);
+            box->removeItemAtIndex(12);  // items[10]
+            box->insertItemNumbered(ZUNode::node(), 2);
+        }
+        std::vector<int> tags() const {
+            std::vector<int> out;
+            for (int i = 0; i < box->itemCount(); ++i) out.push_back(box->getItemAtIndex(i)->getTag());
+            return out;
+        }
+    };
+    // 0 to 2 the new ones, then items 0 to 29 but 10 (3 and 7 keeping their own tags).
+    std::vector<int> expected{0, 1, 2};
+    for (int i = 0; i < 30; ++i)
+        if (i != 10) expected.push_back(i == 3 ? 300 : i == 7 ? 700 : static_cast<int>(expected.size()));
+    {
+        List l;
+        EXPECT_EQ(l.tags(), expected);
+        for (int i = 0; i < l.box->itemCount(); ++i) EXPECT_EQ(l.box->childByTag(expected[static_cast<size_t>(i)]), l.box->getItemAtIndex(i).get()) << i;
+        EXPECT_EQ(l.box->childByTag(32), nullptr);
+        auto next = ZUNode::node();
+        l.box->addItem(next);
+        EXPECT_EQ(next->getTag(), 32) << "numbered after the 32 items";
+        EXPECT_EQ(l.box->childByTag(32), next.get());
+    }
+    {
+        List l;
+        EXPECT_EQ(l.box->childByTag(31), l.items[29].get()) << "a lookup first";
+        EXPECT_EQ(l.items[29]->getTag(), 31);
+        EXPECT_EQ(l.box->childByTag(29), l.items[27].get());
+    }
+    {
+        List l;
+        int touched = -1;
+        l.box->luaSetSelectorOnItemSelected([&](int, int itemTag, int) { touched = itemTag; });
+        ASSERT_TRUE(l.box->selectByTouch(20));
+        EXPECT_EQ(touched, 20) << "a touch first";
+    }
+    {
+        List l;
+        l.box->removeItemAtIndex(3);  // items[0]: the others keep the numbers they had
+        l.box->insertItemAtIndex(ZUNode::node(), 0);
+        std::vector<int> after = expected;
+        after.erase(after.begin() + 3);
+        after.insert(after.begin(), 32);
+        EXPECT_EQ(l.tags(), after);
+        EXPECT_EQ(l.items[29]->getTag(), 31);
+    }
+    {
+        List l;
+        NodePtr last = l.items[29];
+        l.box->removeAllItems();
+        EXPECT_EQ(last->getTag(), 31) << "an item let go keeps its number";
+        List outlived;
+        last = outlived.items[29];
+        outlived.box.reset();
+        EXPECT_EQ(last->getTag(), 31) << "an item that outlives its list too";
+    }
+}
+
 // The ways a node of the kit lets its children go, each reached through a plain pointer (as a
 // lookup by tag or a handler reaches a node), with `held` among the children that leave (or in a
 // cell that leaves).

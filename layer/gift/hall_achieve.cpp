@@ -44,27 +44,7 @@ struct AchieveUpdate {
     std::optional<AchieveInfo> next;
 };
 
-// The list's indexes by id and by group, told of every change of the list.
-struct AchieveIndexes {
-    KeyIndex<uint32_t>& ids;
-    KeyIndex<uint32_t>& groups;
-    void erase(std::vector<AchieveInfo>& list, size_t at) {
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
-        ids.erased(list, at);
-        groups.erased(list, at);
-    }
-    void inserted(const std::vector<AchieveInfo>& list, size_t at, size_t count) {
-        ids.inserted(list, at, count, &AchieveInfo::idAchieve);
-        groups.inserted(list, at, count, &AchieveInfo::idGroup);
-    }
-};
-
-// The first listed entry of a group, found through the index by group.
-std::optional<size_t> groupEntry(std::vector<AchieveInfo>& list, AchieveIndexes& index, uint32_t group) {
-    return index.groups.find(list, group, &AchieveInfo::idGroup);
-}
-
-void applyUpdate(std::vector<AchieveInfo>& list, AchieveIndexes& index, AchieveUpdate& u) {
+void applyUpdate(AchieveEntries& list, AchieveUpdate& u) {
     AchieveInfo entry;
     bool nextComplete = false;
     if (u.next) {
@@ -72,7 +52,7 @@ void applyUpdate(std::vector<AchieveInfo>& list, AchieveIndexes& index, AchieveU
         nextComplete = entry.nCompletedNum >= entry.nTotalNum;
         entry.ucFlag = nextComplete ? 1 : 0;
     } else {
-        const auto at = groupEntry(list, index, u.idGroup);
+        const auto at = list.rowOfGroup(u.idGroup);
         if (!at) return;
         AchieveInfo& held = list[*at];
         if (u.ucFlag > 2) {  // an unknown state keeps the entry's place
@@ -85,12 +65,10 @@ void applyUpdate(std::vector<AchieveInfo>& list, AchieveIndexes& index, AchieveU
         entry.nCompletedNum = u.nCompletedNum;
     }
     if (u.ucFlag > 2) return;  // a next record of an unknown state is dropped
-    if (const auto at = groupEntry(list, index, u.idGroup)) index.erase(list, *at);
-    if (index.ids.find(list, entry.idAchieve, &AchieveInfo::idAchieve)) return;  // never listed twice
-    const bool top = u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete);
-    const size_t at = top ? 0 : list.size();
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-    index.inserted(list, at, 1);
+    if (const auto at = list.rowOfGroup(u.idGroup)) list.erase(*at);
+    if (list.holds(entry.idAchieve)) return;  // never listed twice
+    if (u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete)) list.putOnTop(std::move(entry));
+    else list.push_back(std::move(entry));
 }
 
 AchieveUpdate readUpdate(ZUDataTransStream& s) {
@@ -199,14 +177,11 @@ void getAchieveMsg() {
     AwardPagesState* pages = awardPages();
     if (!pages) return;
     chooseTitleButton(3);
-    const size_t kept = keptRows(body, sub, pages->mAchieveInfo.size());
-    AchieveIndexes index{pages->achieveIds, pages->achieveGroups};
-    if (body.part)
-        addPagePart(pages->mAchieveInfo, pages->achieveIds, *body.part, sub, &AchieveInfo::idAchieve,
-                    [&](size_t count) { pages->achieveGroups.inserted(pages->mAchieveInfo, 0, count, &AchieveInfo::idGroup); });
+    const size_t listed = pages->mAchieveInfo.size();
+    if (body.part) addPagePart(pages->mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
     if (body.updates)
-        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, index, u);
-    showAchieveRows(kept);
+        for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, u);
+    showAchieveRows(pageRows(body, sub, listed, pages->mAchieveInfo.size()));
 }
 
 // ---- the page
@@ -283,17 +258,18 @@ NodePtr createAchieveNode(const AchieveInfo& a) {
     return newPageRow(button, a.idPhoto, a.szAchieveName, a.szConditionDesc, a.nCompletedNum, a.nTotalNum);
 }
 
-void showAchieveRows(size_t kept) {
-    if (AwardPagesState* pages = awardPages()) refillPage(openHallList(false), pages->achieveRows, pages->mAchieveInfo, kept, createAchieveNode);
+void showAchieveRows(PageRows rows) {
+    if (AwardPagesState* pages = awardPages()) refillPage(openHallList(false), pages->achieveRows, pages->mAchieveInfo, rows, createAchieveNode);
 }
 
-void GetAchieveInit() { showAchieveRows(0); }
+void GetAchieveInit() { showAchieveRows({}); }
 
 void getAchieveButtonClick(int tag) {
     const AwardPagesState* pages = awardPages();
     if (!pages) return;
     const uint32_t id = static_cast<uint32_t>(tag);
-    for (const AchieveInfo& a : pages->mAchieveInfo) {
+    for (size_t row = 0; row < pages->mAchieveInfo.size(); ++row) {
+        const AchieveInfo& a = pages->mAchieveInfo[row];
         if (a.idAchieve != id || a.ucFlag > 2) continue;
         if (a.ucFlag == 1) Request(_MSG_ACHIEVEMENT_EX, ACHIEVEMENT_EX_ACTION_USER_AWARD).u32(a.idAchieve).send(false);
         return;

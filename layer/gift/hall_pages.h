@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 
@@ -42,17 +41,72 @@ struct TitleInfo {
     static TitleInfo initWithStream(ZUDataTransStream& s);
 };
 
+// A page's entries in display order, row 0 at the top. Entries come on top (an award part, an
+// update) or after the last (the other parts), never between others, so they are held as two
+// runs: those put on top, the latest last (row 0 is that run's last), and those put after, in
+// order. A new entry then costs itself, however many stand below it, and a removal moves only the
+// rest of its run. Each run has its indexes by id (and by group, with `Group`), told of every
+// entry taken out, so that a part finds its records without reading the list.
+template <class Record, uint32_t Record::*Id, uint32_t Record::*Group = nullptr>
+class PageEntries {
+public:
+    size_t size() const { return m_top.list.size() + m_below.list.size(); }
+    bool empty() const { return size() == 0; }
+    Record& operator[](size_t row) { return row < m_top.list.size() ? m_top.list[m_top.list.size() - 1 - row] : m_below.list[row - m_top.list.size()]; }
+    const Record& operator[](size_t row) const { return const_cast<PageEntries&>(*this)[row]; }
+    void putOnTop(Record r) { m_top.list.push_back(std::move(r)); }
+    void push_back(Record r) { m_below.list.push_back(std::move(r)); }
+    // Whether an entry of the id is listed.
+    bool holds(uint32_t id) { return m_top.ids.find(m_top.list, id, Id) || m_below.ids.find(m_below.list, id, Id); }
+    // The row of the first entry of the id, or of the group; none when none is listed.
+    std::optional<size_t> rowOf(uint32_t id) { return firstRow(&Run::ids, Id, id); }
+    std::optional<size_t> rowOfGroup(uint32_t group)
+        requires(Group != nullptr)
+    {
+        return firstRow(&Run::groups, Group, group);
+    }
+    void erase(size_t row) {
+        if (row >= size()) return;
+        const bool top = row < m_top.list.size();
+        Run& run = top ? m_top : m_below;
+        const size_t at = top ? m_top.list.size() - 1 - row : row - m_top.list.size();
+        run.list.erase(run.list.begin() + static_cast<std::ptrdiff_t>(at));
+        run.ids.erased(run.list, at);
+        if constexpr (Group != nullptr) run.groups.erased(run.list, at);
+    }
+    void clear() {
+        for (Run* run : {&m_top, &m_below}) {
+            run->list.clear();
+            run->ids.forget();
+            run->groups.forget();
+        }
+    }
+
+private:
+    struct Run {
+        std::vector<Record> list;
+        KeyIndex<uint32_t> ids, groups;
+    };
+    // In display order the top run comes first, and within it the last of the key's places.
+    std::optional<size_t> firstRow(KeyIndex<uint32_t> Run::*index, uint32_t Record::*key, uint32_t k) {
+        const std::vector<size_t> onTop = (m_top.*index).placesOf(m_top.list, k, key);
+        if (!onTop.empty()) return m_top.list.size() - 1 - onTop.back();
+        const std::optional<size_t> below = (m_below.*index).find(m_below.list, k, key);
+        if (!below) return std::nullopt;
+        return m_top.list.size() + *below;
+    }
+    Run m_top, m_below;
+};
+
 // The pages' share of the hall's module state (GetPriceModule holds it): it lives from the
 // module's load to the title login notice, whatever the window does.
+using AchieveEntries = PageEntries<AchieveInfo, &AchieveInfo::idAchieve, &AchieveInfo::idGroup>;
+using TitleEntries = PageEntries<TitleInfo, &TitleInfo::idTitle>;
 struct AwardPagesState {
-    std::vector<AchieveInfo> mAchieveInfo;
+    AchieveEntries mAchieveInfo;  // a page lists no id twice
     uint32_t AchieveFinish = 0, AchieveMax = 0;
-    std::vector<TitleInfo> mTitlePrice;
+    TitleEntries mTitlePrice;
     uint32_t TitleFinish = 0, TitleMax = 0;
-    // The places of the entries, kept across replies so that a part finds its records without
-    // reading the list (a page lists no id twice): every change of the entries is told to them.
-    KeyIndex<uint32_t> achieveIds, achieveGroups;  // of mAchieveInfo, by id and by group
-    KeyIndex<uint32_t> titleIds;                   // of mTitlePrice, by id
     // The lists that the two pages' last refills filled (refillPage), and the hero's title the
     // title rows were built with.
     NodeRef<ZUListBox> achieveRows, titleRows;
@@ -61,13 +115,19 @@ struct AwardPagesState {
 // The running layer's; null while the hall's module is not loaded.
 AwardPagesState* awardPages();
 
+// What a reply left of a page's rows: the rows of the `kept` entries that were listed before it
+// stand, now below the `onTop` entries it put on top, and the entries after them are new. An
+// empty PageRows (nothing kept) rebuilds the page.
+struct PageRows {
+    size_t kept = 0, onTop = 0;
+};
+
 // ---- the achievement page
 void getAchieveMsg();
 void getAchieveButtonClick(int tag);
 void GetAchieveInit();
-// The page's rows after a reply: those of the first `kept` entries stay as they stand when the
-// list holds just them (refillPage); GetAchieveInit is showAchieveRows(0).
-void showAchieveRows(size_t kept);
+// The page's rows after a reply (refillPage); GetAchieveInit is showAchieveRows({}).
+void showAchieveRows(PageRows rows);
 NodePtr createAchieveNode(const AchieveInfo& info);
 
 // ---- the title page
@@ -75,7 +135,7 @@ void getPriceTitleMsg();
 void getTitleButtonClick(int tag);
 void TitleInit();
 // The same for the title page, while the hero wears the title its rows were built with.
-void showTitleRows(size_t kept);
+void showTitleRows(PageRows rows);
 NodePtr createTitleNode(TitleInfo& info);
 
 // ---- what both pages read and keep alike (both families number their list parts alike)
@@ -110,54 +170,51 @@ bool readPageReply(ZUDataTransStream& s, uint32_t sub, PageReply<Record, Update>
 // A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
 // finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
 // and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
-// stands at the top, in the reverse of its arrival order. `ids` is the list's index by `id`, so
-// that the list is not read; `putOnTop(count)` tells the list's other indexes of the records put
-// on top.
-template <class Record, class PutOnTop>
-void addPagePart(std::vector<Record>& list, KeyIndex<uint32_t>& ids, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id,
-                 PutOnTop&& putOnTop) {
+// stands at the top, in the reverse of its arrival order.
+template <class Entries, class Record>
+void addPagePart(Entries& list, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
     const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
-    std::vector<Record> front;
-    std::unordered_set<uint32_t> onTop;  // the ids of the part's records to go on top, not listed yet
     for (Record& r : part) {
-        if (ids.find(list, r.*id, id) || (flag == 1 && !onTop.insert(r.*id).second)) continue;
+        if (list.holds(r.*id)) continue;
         r.ucFlag = flag;
-        (flag == 1 ? front : list).push_back(std::move(r));
+        if (flag == 1) list.putOnTop(std::move(r));
+        else list.push_back(std::move(r));
     }
-    if (front.empty()) return;
-    std::reverse(front.begin(), front.end());
-    list.insert(list.begin(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
-    ids.inserted(list, 0, front.size(), id);
-    putOnTop(front.size());
 }
 
-// How many of a page's first entries keep their rows through a reply: all that were listed
-// (`listed`) when the reply only adds entries after them (a finished or unfinished part, or
-// nothing); none when it puts entries on top (an award part) or moves them (an update part).
+// What a reply leaves of a page's rows, `listed` entries standing before it and `now` after: all
+// of them stand when it only adds entries after them (a finished or unfinished part, or nothing)
+// or above them (an award part); none when it moves entries (an update part).
 template <class Record, class Update>
-size_t keptRows(const PageReply<Record, Update>& body, uint32_t sub, size_t listed) {
-    return body.updates || (body.part && sub == TITLE_ACTION_SHOW_AWARD_LIST) ? 0 : listed;
+PageRows pageRows(const PageReply<Record, Update>& body, uint32_t sub, size_t listed, size_t now) {
+    if (body.updates) return {};
+    if (body.part && sub == TITLE_ACTION_SHOW_AWARD_LIST) return {listed, now - listed};
+    return {listed, 0};
 }
 
 // Fills a page's list (null while the hall is not open) with one row per entry, in order, as a
-// rebuild does: when `shown` is the list and it holds the rows of the first `kept` entries (one
-// each, as the last refill left them), those stay and only the later entries get rows; otherwise
-// the list is emptied and every entry gets a new row. Either way the list ends as a rebuild leaves
-// it (the rows numbered in order, nothing selected). `shown` then names the list.
-template <class Entry, class MakeRow>
-void refillPage(const std::shared_ptr<ZUListBox>& list, NodeRef<ZUListBox>& shown, std::vector<Entry>& entries, size_t kept,
+// rebuild does: when `shown` is the list and it holds the rows of the `rows.kept` entries the
+// reply kept (one each, as the last refill left them), those stay, the rows of the entries put
+// above them go in on top (the list numbering the rows by their places again, once they are
+// read), and only the later entries get rows; otherwise the list is emptied and every entry gets a new row. Either way the
+// list ends as a rebuild leaves it (the rows numbered in order from 0, nothing selected). `shown`
+// then names the list.
+template <class Entries, class MakeRow>
+void refillPage(const std::shared_ptr<ZUListBox>& list, NodeRef<ZUListBox>& shown, Entries& entries, PageRows rows,
                 MakeRow&& makeRow) {
     if (!list) {
         shown.reset();
         return;
     }
-    if (kept == 0 || kept > entries.size() || shown.get() != list || static_cast<size_t>(list->itemCount()) != kept) {
+    if (rows.kept == 0 || rows.kept + rows.onTop > entries.size() || shown.get() != list ||
+        static_cast<size_t>(list->itemCount()) != rows.kept) {
         list->removeAllItems();
-        kept = 0;
+        rows = {};
     } else {
         list->setSelectItem(-1);
     }
-    for (size_t i = kept; i < entries.size(); ++i) list->addItem(makeRow(entries[i]));
+    for (size_t i = 0; i < rows.onTop; ++i) list->insertItemNumbered(makeRow(entries[i]), static_cast<int>(i));
+    for (size_t i = rows.kept + rows.onTop; i < entries.size(); ++i) list->addItem(makeRow(entries[i]));
     shown = list;
 }
 

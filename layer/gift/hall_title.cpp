@@ -32,29 +32,28 @@ struct TitleUpdate {
     std::optional<TitleInfo> next;
 };
 
-// `ids` is the list's index by id, told of every change of the list.
-void applyUpdate(std::vector<TitleInfo>& list, KeyIndex<uint32_t>& ids, TitleUpdate& u) {
-    const auto put = [&](size_t at, TitleInfo t) {
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(t));
-        ids.inserted(list, at, 1, &TitleInfo::idTitle);
+void applyUpdate(TitleEntries& list, TitleUpdate& u) {
+    const auto put = [&](bool onTop, TitleInfo t) {
+        if (onTop) list.putOnTop(std::move(t));
+        else list.push_back(std::move(t));
     };
     if (u.next) {
         TitleInfo t = std::move(*u.next);
         const bool complete = t.nCompletedNum >= t.nTotalNum;
         t.ucFlag = !complete ? 0 : t.idTitle == t.idPreTitle ? 2 : 1;
         t.ucShow = 0;
-        if (const auto at = ids.find(list, u.idTitle, &TitleInfo::idTitle)) ids.erase(list, *at);
-        if (ids.find(list, t.idTitle, &TitleInfo::idTitle)) return;  // never listed twice
-        put(t.ucFlag == 0 ? list.size() : 0, std::move(t));
+        if (const auto at = list.rowOf(u.idTitle)) list.erase(*at);
+        if (list.holds(t.idTitle)) return;  // never listed twice
+        put(t.ucFlag != 0, std::move(t));
         return;
     }
-    const auto at = ids.find(list, u.idTitle, &TitleInfo::idTitle);
+    const auto at = list.rowOf(u.idTitle);
     if (!at) return;
     TitleInfo t = std::move(list[*at]);
-    ids.erase(list, *at);
+    list.erase(*at);
     t.ucFlag = u.ucFlag;
     t.nCompletedNum = u.nNum;
-    put(0, std::move(t));
+    put(true, std::move(t));
 }
 
 TitleUpdate readUpdate(ZUDataTransStream& s) {
@@ -127,18 +126,17 @@ void getPriceTitleMsg() {
     AwardPagesState* pages = awardPages();
     if (!pages) return;
     chooseTitleButton(2);
-    const size_t kept = keptRows(body, sub, pages->mTitlePrice.size());
-    if (body.part) addPagePart(pages->mTitlePrice, pages->titleIds, *body.part, sub, &TitleInfo::idTitle, [](size_t) {});
+    const size_t listed = pages->mTitlePrice.size();
+    if (body.part) addPagePart(pages->mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
     if (body.updates)
-        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, pages->titleIds, u);
+        for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, u);
+    PageRows rows = pageRows(body, sub, listed, pages->mTitlePrice.size());
     if (sub == TITLE_ACTION_USER_LOGIN) {
         pages->mTitlePrice.clear();
         pages->mAchieveInfo.clear();
-        pages->titleIds.forget();
-        pages->achieveIds.forget();
-        pages->achieveGroups.forget();
+        rows = {};
     }
-    showTitleRows(kept);
+    showTitleRows(rows);
 }
 
 NodePtr createTitleNode(TitleInfo& t) {
@@ -167,25 +165,26 @@ NodePtr createTitleNode(TitleInfo& t) {
     return row;
 }
 
-void showTitleRows(size_t kept) {
+void showTitleRows(PageRows rows) {
     // A row's wear button shows whether the hero wears its title: another title worn, every row
     // is built again.
     AwardPagesState* pages = awardPages();
     if (!pages) return;
     if (std::string worn = heroTitle(); worn != pages->titleRowsWorn) {
         pages->titleRowsWorn = std::move(worn);
-        kept = 0;
+        rows = {};
     }
-    refillPage(openHallList(true), pages->titleRows, pages->mTitlePrice, kept, createTitleNode);
+    refillPage(openHallList(true), pages->titleRows, pages->mTitlePrice, rows, createTitleNode);
 }
 
-void TitleInit() { showTitleRows(0); }
+void TitleInit() { showTitleRows({}); }
 
 void getTitleButtonClick(int tag) {
     const uint32_t id = static_cast<uint32_t>(tag);
     const AwardPagesState* pages = awardPages();
     if (!pages) return;
-    for (const TitleInfo& t : pages->mTitlePrice) {
+    for (size_t row = 0; row < pages->mTitlePrice.size(); ++row) {
+        const TitleInfo& t = pages->mTitlePrice[row];
         if (t.idTitle != id || t.ucFlag > 2) continue;
         if (t.ucFlag == 1)
             Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_AWARD_TITLE).u32(t.idTitle).send(false);
