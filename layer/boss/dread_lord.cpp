@@ -497,7 +497,13 @@ std::shared_ptr<ZUListBox> dreadLord::listOf(int page) const {
 }
 
 NodePtr dreadLord::rowAt(int page, size_t position) const {
-    return position >= 1 ? find(listOf(page), static_cast<int>(position - 1)) : nullptr;
+    if (position < 1) return nullptr;
+    const auto list = listOf(page);
+    if (!list) return nullptr;
+    // Rows are added in order, so the row of a position mostly stands at it: read there first.
+    const int tag = static_cast<int>(position - 1);
+    if (NodePtr row = list->getItemAtIndex(tag); row && row->getTag() == tag) return row;
+    return find(list, tag);
 }
 
 struct dreadLord::RowData {
