@@ -106,11 +106,7 @@ public:
     // The hub's columns (pictures 5 to 9 on panel 2) that hold a counter: the box (tag 1) or the
     // lower row (tag 2).
     static size_t columnsCounted() {
-        const NodePtr panel = ZUFunction::getUiNodeByIdlist("4427-2");
-        size_t n = 0;
-        for (int picture = 5; picture <= 9; ++picture)
-            if (ZUNode* p = panel ? panel->childByTag(picture) : nullptr) n += p->childByTag(1) || p->childByTag(2);
-        return n;
+        return holding("4427-2", 5, 9, [](const ZUNode& picture) { return picture.childByTag(1) || picture.childByTag(2); });
     }
 };
 

@@ -13,6 +13,7 @@
 #include "host/kit/table_box.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
+#include "host/net/transport.h"
 #include "host/sys/resources.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
@@ -20,10 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 // ---- what a benchmark made
 // Every benchmark of a list or a window says what it made, as a counter: `rows` for a list's rows,
@@ -89,6 +94,56 @@ size_t nodesBelow(const TagPath& path, const Pick& pick) {
 inline size_t tagsBelow(const TagPath& path, int first, int last) {
     return nodesBelow(path, [=](const ZUNode& n) { return n.getTag() >= first && n.getTag() <= last; });
 }
+// The children of the node at the path tagged from `first` to `last` for which `pick(child)`
+// holds, or that hold a child tagged `inner`.
+template <class Pick>
+size_t holding(const TagPath& path, int first, int last, const Pick& pick) {
+    const NodePtr node = path.find();
+    size_t n = 0;
+    if (node)
+        for (const NodePtr& child : node->getChildren()) n += child->getTag() >= first && child->getTag() <= last && pick(*child);
+    return n;
+}
+inline size_t holding(const TagPath& path, int first, int last, int inner) {
+    return holding(path, first, last, [inner](const ZUNode& child) { return child.childByTag(inner) != nullptr; });
+}
+// The text of the label tagged `tag` on the node; empty where no label stands there.
+inline const std::string& labelText(const ZUNode& node, int tag) {
+    static const std::string none;
+    const auto* label = ZUTypeCast::kindCast<ZULabel>(node.childByTag(tag));
+    return label ? label->getString() : none;
+}
+// The labels of the node at the path tagged from `first` to `last` that show a text (a blank " "
+// shows none).
+inline size_t labelsShown(const TagPath& path, int first, int last) {
+    const NodePtr node = path.find();
+    size_t n = 0;
+    if (node)
+        for (int tag = first; tag <= last; ++tag) {
+            const std::string& text = labelText(*node, tag);
+            n += !text.empty() && text != " ";
+        }
+    return n;
+}
+// The whole of a text read as a decimal number; nothing where it is not one (screen text is the
+// layer's output: a benchmark that reads a number from it stops with an error, not a throw).
+inline std::optional<size_t> numberIn(std::string_view text) {
+    size_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, n);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return n;
+}
+// The rows of the list box at the path for which `pick(row, index)` holds.
+template <class Pick>
+size_t listRowsWhere(const TagPath& path, const Pick& pick) {
+    auto list = ZUTypeCast::castNodeToListBox(path.find());
+    size_t n = 0;
+    if (list)
+        for (int i = 0; i < list->itemCount(); ++i)
+            if (const NodePtr row = list->getItemAtIndex(i)) n += pick(*row, static_cast<size_t>(i)) ? 1 : 0;
+    return n;
+}
 // The cells of the paged box at the path (the children of its pages) for which `pick(cell)` holds.
 template <class Pick>
 size_t cellsWhere(const TagPath& box, const Pick& pick) {
@@ -141,6 +196,19 @@ protected:
         host->call([&] {
             for (const char* m : modules) layer->runModule(m);
         });
+    }
+
+    // The window with the tag taken down, and what it asked of the server forgotten.
+    void closeWindow(int tag) {
+        host->call([tag] { getCurentSceneNavigationController()->removeWindowControllerByTag(tag); });
+        host->senderState().clearSent();
+    }
+    // The rows of the list box at the path reported (reportRows), then the window with the tag
+    // closed; gives whether the rows were those sent.
+    bool reportRowsAndClose(benchmark::State& state, int tag, const TagPath& rows, size_t sent) {
+        const bool made = reportRows(state, listItems(*host, rows), sent);
+        closeWindow(tag);
+        return made;
     }
 
     std::unique_ptr<Host> host;

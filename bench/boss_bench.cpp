@@ -7,17 +7,19 @@
 //               one listed, so that no row is added (the rows are the N bosses)
 //   RefreshOneRecordParts/N   page 1 of the open window holding N bosses (OneRecordParts) from
 //               help requests; then a refresh of each boss's values, one a message, each
-//               refreshing its row
+//               refreshing its row: `rows` counts the rows that show their refresh
 #include "bench/bench_layer.h"
 #include "host/game/state.h"
 #include "host/host.h"
 #include "host/net/routing.h"
 #include "host/net/stream.h"
-#include "layer/boss/boss.h"
 #include "host/kit/layout.h"
+#include "layer/boss/boss.h"
+#include "layer/framework/game_values.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,7 +83,18 @@ BENCHMARK_DEFINE_F(Bosses, RefreshOneRecordParts)(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& r : refreshes) host->deliverSubMessage(LuaData_CALLBOSSDATA_REFRESH, r);
     countParts(state);
-    reportRows(state, listItems(*host, "4321-1-1-100"), n);
+    // The rows that show their boss's refresh: its summoner with the new aid count, "Ann" and
+    // "3/5" (the list said 1/5), and its bar at the new life (boss 1000 + k refreshed to
+    // 200 + (n - 1 - k) % 50 of 300, where the list said 50).
+    size_t refreshed = 0;
+    host->call([&] {
+        const std::string aid = "Ann" + L("str3382") + "3/5";
+        refreshed = listRowsWhere("4321-1-1-100", [&](const ZUNode& row, size_t k) {
+            const size_t life = 200 + (n - 1 - k) % 50;
+            return labelText(row, 5) == aid && labelText(row, 13) == std::to_string(life * 100 / 300) + "%";
+        });
+    });
+    reportRows(state, refreshed, n) && reportMade(state, "listed", listItems(*host, "4321-1-1-100"), n);
 }
 BENCHMARK_REGISTER_F(Bosses, RefreshOneRecordParts)->Apply(OneRecordParts);
 

@@ -32,11 +32,7 @@ public:
     }
     // The bracket's entrant boxes (101 to 116 on window 4434) that hold a name.
     static size_t entrantsNamed() {
-        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4434");
-        size_t n = 0;
-        for (int box = 101; box <= 116; ++box)
-            if (ZUNode* b = wnd ? wnd->childByTag(box) : nullptr) n += b->getChildrenCount() > 0;
-        return n;
+        return holding("4434", 101, 116, [](const ZUNode& box) { return box.getChildrenCount() > 0; });
     }
 };
 

@@ -25,14 +25,7 @@ public:
     }
     // The quiz ranking's rows that show a name (labels 421 to 430 of panel 4001-400; " " when
     // blank).
-    static size_t namesShown() {
-        const NodePtr panel = ZUFunction::getUiNodeByIdlist("4001-400");
-        size_t n = 0;
-        for (int row = 1; row <= 10; ++row)
-            if (auto name = ZUTypeCast::castNodeToLabel(panel ? panel->getChildByTag(420 + row) : nullptr))
-                n += name->getString() != " " && !name->getString().empty();
-        return n;
-    }
+    static size_t namesShown() { return labelsShown("4001-400", 421, 430); }
 };
 
 BENCHMARK_DEFINE_F(Daily, FairyReward)(benchmark::State& state) {

@@ -17,9 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
-#include <tuple>
-#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -156,34 +156,47 @@ public:
         }
         host->reCall().setuID(kFormula);
     }
-    // The material cells (1 to 6 of frame 8007-800702) whose count label reads "owned/40", and the
-    // sum of what they own.
-    static std::pair<size_t, size_t> materialCounts() {
-        const NodePtr frame = ZUFunction::getUiNodeByIdlist("8007-800702");
+    // The material cells (1 to 6 of frame 8007-800702) whose count label reads "owned/40", the
+    // sum of what they own, and the first count that ends so but owns no number.
+    struct MaterialCounts {
         size_t cells = 0, owned = 0;
+        std::optional<std::string> unread;
+    };
+    static MaterialCounts materialCounts() {
+        const NodePtr frame = ZUFunction::getUiNodeByIdlist("8007-800702");
+        MaterialCounts counts;
         for (int cell = 1; cell <= 6; ++cell) {
             ZUNode* c = frame ? frame->childByTag(cell) : nullptr;
-            auto count = c ? ZUTypeCast::castNodeToLabel(c->getChildByTag(12)) : nullptr;
-            const std::string text = count ? count->getString() : "";
+            const std::string_view text = c ? labelText(*c, 12) : "";
             if (!text.ends_with("/40")) continue;
-            ++cells;
-            owned += std::stoul(text);
+            const std::optional<size_t> owned = numberIn(text.substr(0, text.size() - 3));
+            if (!owned) {
+                if (!counts.unread) counts.unread = std::string(text);
+                continue;
+            }
+            ++counts.cells;
+            counts.owned += *owned;
         }
-        return {cells, owned};
+        return counts;
     }
 };
 
 BENCHMARK_DEFINE_F(Making, SixMaterialsOver300BagEntries)(benchmark::State& state) {
-    size_t counted = 0, owned = 0;
+    MaterialCounts counts;
     LastIteration last(state);
     for (auto _ : state)
         host->call([&] {
             host->callEntry("open_EquiptMakeScreen");
-            if (last()) std::tie(counted, owned) = materialCounts();
+            if (last()) counts = materialCounts();
             removeWindowCtrlByTag(8007);
         });
+    if (counts.unread) {
+        const std::string why = "a material's count reads \"" + *counts.unread + "\"";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     // Each material's 50 entries: the piled ones count their amount of 2, the others one each.
-    reportRows(state, counted, 6) && reportMade(state, "owned", owned, 3 * 100 + 3 * 50);
+    reportRows(state, counts.cells, 6) && reportMade(state, "owned", counts.owned, 3 * 100 + 3 * 50);
 }
 BENCHMARK_REGISTER_F(Making, SixMaterialsOver300BagEntries)->Unit(benchmark::kMicrosecond);
 

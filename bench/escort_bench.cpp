@@ -46,20 +46,24 @@ std::vector<uint8_t> part(uint32_t sub, uint32_t first) {
     return b.bytes();
 }
 
-BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
+// Window 9110 open at every pass on the parts, which send `sent` convoys; then closed.
+void convoyPartsOnTheOpenMap(benchmark::State& state, Host& host, const std::vector<std::vector<uint8_t>>& parts, size_t sent) {
     const std::vector<uint8_t> status = BodyBuilder().u16(3).u32(1).u32(3).u32(0).u8(0).bytes();
-    const std::vector<std::vector<uint8_t>> parts{part(4, 1000), part(4, 1050), part(4, 1100), part(5, 1150)};
     size_t convoys = 0;
     for (auto _ : state) {
-        host->deliverReply(_MSG_ESCORTTYPE, status);
-        for (const auto& p : parts) host->deliverReply(_MSG_ESCORTTYPE, p);
+        host.deliverReply(_MSG_ESCORTTYPE, status);
+        for (const auto& p : parts) host.deliverReply(_MSG_ESCORTTYPE, p);
         state.PauseTiming();
-        convoys = childCount(*host, "9110-1");
-        host->call([] { POP_TOP_CTRL(); });
-        host->scheduler().advance(0.02);
+        convoys = childCount(host, "9110-1");
+        host.call([] { POP_TOP_CTRL(); });
+        host.scheduler().advance(0.02);
         state.ResumeTiming();
     }
-    reportRows(state, convoys, 200);  // one convoy node a record on the map
+    reportRows(state, convoys, sent);  // one convoy node a record on the map
+}
+
+BENCHMARK_DEFINE_F(Escorts, ConvoyList200)(benchmark::State& state) {
+    convoyPartsOnTheOpenMap(state, *host, {part(4, 1000), part(4, 1050), part(4, 1100), part(5, 1150)}, 200);
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoyList200)->Unit(benchmark::kMicrosecond);
 
@@ -72,29 +76,17 @@ std::vector<std::vector<uint8_t>> oneConvoyParts(uint32_t n, uint32_t sub, uint3
     return parts;
 }
 
-void convoyPartsOnTheOpenMap(benchmark::State& state, Host& host, const std::vector<std::vector<uint8_t>>& parts) {
-    const std::vector<uint8_t> status = BodyBuilder().u16(3).u32(1).u32(3).u32(0).u8(0).bytes();
-    size_t convoys = 0;
-    for (auto _ : state) {
-        host.deliverReply(_MSG_ESCORTTYPE, status);
-        for (const auto& p : parts) host.deliverReply(_MSG_ESCORTTYPE, p);
-        state.PauseTiming();
-        convoys = childCount(host, "9110-1");
-        host.call([] { POP_TOP_CTRL(); });
-        host.scheduler().advance(0.02);
-        state.ResumeTiming();
-    }
-    countParts(state);
-    reportRows(state, convoys, parts.size());  // one convoy node a record on the map
-}
-
 BENCHMARK_DEFINE_F(Escorts, ConvoyListOneRecordParts)(benchmark::State& state) {
-    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(static_cast<uint32_t>(state.range(0)), 4, 5));
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    countParts(state);
+    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(n, 4, 5), n);
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoyListOneRecordParts)->Apply(OneRecordParts);
 
 BENCHMARK_DEFINE_F(Escorts, ConvoysAddedOneRecordParts)(benchmark::State& state) {
-    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(static_cast<uint32_t>(state.range(0)), 6, 6));
+    const uint32_t n = static_cast<uint32_t>(state.range(0));
+    countParts(state);
+    convoyPartsOnTheOpenMap(state, *host, oneConvoyParts(n, 6, 6), n);
 }
 BENCHMARK_REGISTER_F(Escorts, ConvoysAddedOneRecordParts)->Apply(OneRecordParts);
 

@@ -119,8 +119,10 @@ BENCHMARK_DEFINE_F(Events, RechargeRanking100)(benchmark::State& state) {
             ActivityAll_recvRankRechargeData(s, 13);
         });
     }
-    // The heading, the two empty places before rank 3, and the 100 ranks.
-    reportRows(state, listItems(*host, "9105-4") - shown, 103);
+    // The heading, the two empty places before rank 3, and the 100 ranks (none where the list
+    // lost rows).
+    const size_t rows = listItems(*host, "9105-4");
+    reportRows(state, rows >= shown ? rows - shown : 0, 103);
 }
 BENCHMARK_REGISTER_F(Events, RechargeRanking100)->Unit(benchmark::kMicrosecond);
 

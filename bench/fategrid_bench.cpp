@@ -39,11 +39,7 @@ public:
     // The awakening window's cells (6006-22 to 6006-37) that hold their drawn fate grid, a drag
     // node of the cell's own tag.
     static size_t cellsDrawn() {
-        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("6006");
-        size_t n = 0;
-        for (int cell = 22; cell <= 37; ++cell)
-            if (ZUNode* c = wnd ? wnd->childByTag(cell) : nullptr) n += c->childByTag(cell) != nullptr;
-        return n;
+        return holding("6006", 22, 37, [](const ZUNode& cell) { return cell.childByTag(cell.getTag()) != nullptr; });
     }
 };
 

@@ -12,7 +12,8 @@
 //                          250, drawn again with nothing changed (the cells stand and are kept);
 //                          per_friend is the cost of one friend
 //   FriendsWindowDrawChanged/N  the same, each drawing after every friend's level changed (replies
-//                          taken in between, untimed), so that no cell is kept
+//                          taken in between, untimed), so that no cell is kept; `levels` counts
+//                          the cells that show their friend's new level
 //   FriendMergeFresh/N     N friends (200, 2,500, 10,000) arriving in replies of 250 into an empty
 //                          friends list; per_friend is the cost of one friend
 //   FriendMergeUpdate/N    the same replies again into the full list: every record an update
@@ -23,6 +24,7 @@
 #include "host/kit/navigation.h"
 #include "host/net/stream.h"
 #include "layer/framework/commands.h"
+#include "layer/framework/game_values.h"
 #include "layer/framework/layer.h"
 #include "layer/friend/friend.h"
 
@@ -30,7 +32,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -88,13 +92,31 @@ public:
             return holder && holder->childByTag(1);
         });
     }
-    // The friends held, and what the window shows of them: the friends list's three action cells
-    // and a cell a friend, ten cells a grid page.
-    static bool reportFriends(benchmark::State& state, size_t friends) {
-        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4301");
-        return reportRows(state, heldFriends(), friends) &&
-               (!wnd || (reportMade(state, "cells", cellsShown(), friends + 3) &&
-                         reportMade(state, "pages", pageCount("4301-1-0-1-2"), (friends + 3 + 9) / 10)));
+    // The friends held, and, where the benchmark opened the friends window, what the window shows
+    // of them: the friends list's three action cells and a cell a friend, ten cells a grid page.
+    static bool reportFriends(benchmark::State& state, size_t friends, bool windowOpen) {
+        if (!reportRows(state, heldFriends(), friends)) return false;
+        if (!windowOpen) return true;
+        if (!ZUFunction::getUiNodeByIdlist("4301")) {
+            state.SkipWithError("the friends window 4301 does not stand");
+            return false;
+        }
+        return reportMade(state, "cells", cellsShown(), friends + 3) &&
+               reportMade(state, "pages", pageCount("4301-1-0-1-2"), (friends + 3 + 9) / 10);
+    }
+    // The friends window's player cells whose level (2) reads the level friendParts(n, shift) gave
+    // the friend its name (5) reads: "Player i", at level (7919 i + shift) % 90 + 1.
+    static size_t levelsShown(int shift) {
+        const std::string word = L("str3257");
+        return cellsWhere("4301-1-0-1-2", [&](const ZUNode& slot) {
+            const ZUNode* holder = slot.childByTag(1);
+            const ZUNode* cell = holder ? holder->childByTag(1) : nullptr;
+            if (!cell) return false;
+            const std::string_view name = labelText(*cell, 5);
+            constexpr std::string_view kName = "Player ";
+            const std::optional<size_t> i = name.starts_with(kName) ? numberIn(name.substr(kName.size())) : std::nullopt;
+            return i && labelText(*cell, 2) == word + std::to_string((*i * 7919 + static_cast<size_t>(shift)) % 90 + 1);
+        });
     }
     static size_t heldFriends() {
         const FriendList* list = NewFriend_getFriendData();
@@ -128,7 +150,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendListReply200)(benchmark::State& state) 
         host->call([] { NewFriends_clearData(); });
         host->deliverReply(_MSG_FRIEND, body);
     }
-    reportFriends(state, 200);
+    reportFriends(state, 200, false);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendListReply200)->Unit(benchmark::kMicrosecond);
 
@@ -136,7 +158,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendListUpdate200)(benchmark::State& state)
     const std::vector<uint8_t> body = friendsReply(200);
     host->deliverReply(_MSG_FRIEND, body);
     for (auto _ : state) host->deliverReply(_MSG_FRIEND, body);
-    reportFriends(state, 200);
+    reportFriends(state, 200, false);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendListUpdate200)->Unit(benchmark::kMicrosecond);
 
@@ -160,7 +182,7 @@ BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowOpen200)->Unit(benchmark::kMic
 BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw200)(benchmark::State& state) {
     host->deliverReply(_MSG_FRIEND, friendsReply(200));
     drawEachIteration(state);
-    reportFriends(state, 200);
+    reportFriends(state, 200, true);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw200)->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +190,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDraw)(benchmark::State& state) {
     deliverAll(friendParts(static_cast<int>(state.range(0))));
     drawEachIteration(state);
     countFriends(state);
-    reportFriends(state, static_cast<size_t>(state.range(0)));
+    reportFriends(state, static_cast<size_t>(state.range(0)), true);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDraw)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -186,7 +208,9 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendsWindowDrawChanged)(benchmark::State& s
         host->call([] { NewFriends_setDataToNewFriendsWnd(); });
     }
     countFriends(state);
-    reportFriends(state, static_cast<size_t>(n));
+    // The last drawing shows the levels of the last replies, every friend's changed.
+    reportFriends(state, static_cast<size_t>(n), true) &&
+        reportMade(state, "levels", levelsShown(shifted ? 1 : 0), static_cast<size_t>(n));
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendsWindowDrawChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -197,7 +221,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeFresh)(benchmark::State& state) {
         deliverAll(parts);
     }
     countFriends(state);
-    reportFriends(state, static_cast<size_t>(state.range(0)));
+    reportFriends(state, static_cast<size_t>(state.range(0)), false);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendMergeFresh)->Arg(200)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -206,7 +230,7 @@ BENCHMARK_DEFINE_F(FriendsAndMail, FriendMergeUpdate)(benchmark::State& state) {
     deliverAll(parts);
     for (auto _ : state) deliverAll(parts);
     countFriends(state);
-    reportFriends(state, static_cast<size_t>(state.range(0)));
+    reportFriends(state, static_cast<size_t>(state.range(0)), false);
 }
 BENCHMARK_REGISTER_F(FriendsAndMail, FriendMergeUpdate)->Arg(200)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

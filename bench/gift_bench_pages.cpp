@@ -5,7 +5,8 @@
 //   AchieveList/N    an achievement list part of N records read and the page rebuilt (N rows)
 //   AchieveParts/N   an achievement list of N records (1,000, 2,500, 10,000) arriving in parts of
 //                    250 on the open hall, each part read and shown; per_row is the cost of one row
-//   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt
+//   AchieveUpdate200 one progress update over 200 listed achievements, the page rebuilt; `updated`
+//                    counts the rows that show the update's progress
 //   TitleList/N      a title list part of N records read and the page rebuilt (N rows)
 //   HallParts/AchieveListOneRecordParts/N, TitleListOneRecordParts/N   the two lists of N records
 //                    (OneRecordParts) one a part, each merged by id into the list held
@@ -35,10 +36,10 @@ public:
             GetPrice::init();
         });
     }
-    // List parts of the records from..to-1.
-    static std::vector<uint8_t> achievements(uint32_t to, uint32_t from = 0) {
+    // List parts of the records from..to-1, of the sub-action `sub`.
+    static std::vector<uint8_t> achievements(uint32_t to, uint32_t from = 0, uint32_t sub = ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST) {
         BodyBuilder b;
-        b.u16(ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST).u8(to - from);
+        b.u16(sub).u8(to - from);
         for (uint32_t i = from; i < to; ++i) {
             b.u32(i).u32(1000 + i).u32(500 + i % 20).u32(1).u32(i % 7).u32(6);
             b.u32(i % 2 ? 50 : 0).u32(100).u32(0).u32(0).u32(i % 2 ? 0 : 3900000200u);
@@ -100,7 +101,15 @@ BENCHMARK_DEFINE_F(HallPages, AchieveUpdate200)(benchmark::State& state) {
     b.u16(ACHIEVEMENT_EX_ACTION_UPDATE_LIST).u8(1).u32(1000).u32(0).u8(0).u32(3).u8(0);
     const std::vector<uint8_t> body = b.bytes();
     for (auto _ : state) host->deliverReply(_MSG_ACHIEVEMENT_EX, body);
-    reportRows(state, rowsAt(kAchieveRows), 200);
+    // The update's achievement 1000 (its button tagged with its id) shows its new progress, 3 of 6
+    // (the list said 0), and the page keeps its 200 rows.
+    size_t updated = 0;
+    host->call([&] {
+        updated = listRowsWhere(kAchieveRows, [](const ZUNode& row, size_t) {
+            return row.childByTag(1000) != nullptr && labelText(row, 5) == "3/6";
+        });
+    });
+    reportRows(state, rowsAt(kAchieveRows), 200) && reportMade(state, "updated", updated, 1);
 }
 BENCHMARK_REGISTER_F(HallPages, AchieveUpdate200)->Unit(benchmark::kMicrosecond);
 
@@ -140,7 +149,7 @@ public:
 
 BENCHMARK_DEFINE_F(HallParts, AchieveListOneRecordParts)(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
-    run(state, _MSG_ACHIEVEMENT_EX, onePerPart(n, achievements), kAchieveRows);
+    run(state, _MSG_ACHIEVEMENT_EX, onePerPart(n, [](uint32_t to, uint32_t from) { return achievements(to, from); }), kAchieveRows);
 }
 BENCHMARK_REGISTER_F(HallParts, AchieveListOneRecordParts)->Apply(OneRecordParts);
 
@@ -152,8 +161,8 @@ BENCHMARK_REGISTER_F(HallParts, TitleListOneRecordParts)->Apply(OneRecordParts);
 
 BENCHMARK_DEFINE_F(HallParts, AwardListOneRecordParts)(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
-    std::vector<std::vector<uint8_t>> parts = onePerPart(n, achievements);
-    for (auto& p : parts) p[0] = ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST;  // the sub-action's low byte
+    const std::vector<std::vector<uint8_t>> parts =
+        onePerPart(n, [](uint32_t to, uint32_t from) { return achievements(to, from, ACHIEVEMENT_EX_ACTION_SHOW_AWARD_LIST); });
     for (auto _ : state) {
         state.PauseTiming();
         host->deliverReply(_MSG_ACHIEVEMENT_TITLE, loginNotice());

@@ -27,13 +27,7 @@ public:
     }
     // The gift buttons (101 to 107 of 4440-1-2) holding a child of the tag: 997 a badge, 999 a
     // glow, 998 a claimed mark.
-    static size_t buttonsWith(int tag) {
-        const NodePtr inner = ZUFunction::getUiNodeByIdlist("4440-1-2");
-        size_t n = 0;
-        for (int button = 101; button <= 107; ++button)
-            if (ZUNode* b = inner ? inner->childByTag(button) : nullptr) n += b->childByTag(tag) != nullptr;
-        return n;
-    }
+    static size_t buttonsWith(int tag) { return holding("4440-1-2", 101, 107, tag); }
 
     static std::vector<uint8_t> part(uint32_t sub, uint32_t first, uint32_t gifts) {
         BodyBuilder b;

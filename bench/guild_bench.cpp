@@ -6,7 +6,8 @@
 //                     (OneRecordParts) in N replies of one member (12), each drawn into the member
 //                     table (each pass closes the window again)
 //   MemberUpdatesOneRecordParts/N   the same window with N members (not timed), then an update
-//                     (13) of each member, one a reply, newest first
+//                     (13) of each member, one a reply, newest first: `rows` counts the rows that show
+//                     the update's login ("online", where the list said "3 days ago")
 //   ActivityWindow    a campaign list of five read and the activity window 4421 built
 //   Dispatch/S        one _MSG_TRIBE reply of sub-action S through the hub to its handler (the
 //                     modules that take 41, 55 and 56 as sub-messages loaded), read whole
@@ -54,12 +55,14 @@ public:
         host->hero().setRank(1);
         for (uint32_t type : {275u, 276u, 280u, 281u, 271u, 272u}) host->mapLayerState().setUnlocked(type, true);
     }
+    // A member record of guild 77, last seen at `login`.
+    static void writeMember(BodyBuilder& b, uint32_t id, const std::string& login) {
+        b.u32(id).str("Member " + std::to_string(id)).u16(40).u8(id % 5 == 0 ? 3 : 4).u32(id).u8(1).u32(10).u32(1000 + id).str(login);
+    }
     static std::vector<uint8_t> members(uint32_t n) {
         BodyBuilder b;
         b.u16(12).u32(77).u8(n);
-        for (uint32_t id = 2; id < n + 2; ++id)
-            b.u32(id).str("Member " + std::to_string(id)).u16(40).u8(id % 5 == 0 ? 3 : 4).u32(id).u8(1).u32(10).u32(
-                1000 + id).str(id % 2 ? "online" : "3 days ago");
+        for (uint32_t id = 2; id < n + 2; ++id) writeMember(b, id, id % 2 ? "online" : "3 days ago");
         return b.bytes();
     }
     // The altar's records: a line each in its text box 1001-1-3, each with its time.
@@ -95,12 +98,23 @@ public:
         }
         return {counted, open};
     }
+    // A reply of one member, of sub-action `sub` (12 a list part, 13 an update).
     static std::vector<uint8_t> member(uint32_t sub, uint32_t id, const std::string& login) {
-        return BodyBuilder().u16(sub).u32(77).u8(1).u32(id).str("Member " + std::to_string(id)).u16(40).u8(id % 5 == 0 ? 3 : 4)
-            .u32(id).u8(1).u32(10).u32(1000 + id).str(login).bytes();
+        BodyBuilder b;
+        b.u16(sub).u32(77).u8(1);
+        writeMember(b, id, login);
+        return b.bytes();
     }
-    // The rows of the open guild window's member table.
-    size_t memberRows() { return listItems(*host, "8012-801201-0-2-1001"); }
+    // The open guild window's member table.
+    static constexpr TagPath kMemberRows{"8012-801201-0-2-1001"};
+    // Its rows.
+    size_t memberRows() { return listItems(*host, kMemberRows); }
+    // Its rows whose last login (label 6) reads `login`.
+    size_t memberRowsSeen(const std::string& login) {
+        size_t n = 0;
+        host->call([&] { n = listRowsWhere(kMemberRows, [&](const ZUNode& row, size_t) { return labelText(row, 6) == login; }); });
+        return n;
+    }
     void closeAll() {
         host->call([] { getCurentSceneNavigationController()->removeAllWindowControllers(); });
         host->senderState().clearSent();
@@ -115,7 +129,7 @@ BENCHMARK_DEFINE_F(Guild, MemberList)(benchmark::State& state) {
     for (auto _ : state) {
         host->call([] { open_SocietyScreen(); });
         host->deliverReply(_MSG_TRIBE, list);
-        if (last()) rows = listItems("8012-801201-0-2-1001");
+        if (last()) rows = memberRows();
         closeAll();
     }
     reportRows(state, rows, n);
@@ -145,7 +159,7 @@ BENCHMARK_DEFINE_F(Guild, MemberUpdatesOneRecordParts)(benchmark::State& state) 
     std::vector<std::vector<uint8_t>> parts, updates;
     for (uint32_t id = 2; id < n + 2; ++id) parts.push_back(member(12, id, "3 days ago"));
     for (uint32_t id = n + 1; id >= 2; --id) updates.push_back(member(13, id, "online"));
-    size_t rows = 0;
+    size_t rows = 0, online = 0;
     for (auto _ : state) {
         state.PauseTiming();
         host->call([] { open_SocietyScreen(); });
@@ -154,11 +168,14 @@ BENCHMARK_DEFINE_F(Guild, MemberUpdatesOneRecordParts)(benchmark::State& state) 
         for (const auto& u : updates) host->deliverReply(_MSG_TRIBE, u);
         state.PauseTiming();
         rows = memberRows();
+        online = memberRowsSeen("online");
         closeAll();
         state.ResumeTiming();
     }
     countParts(state);
-    reportRows(state, rows, n);
+    // Every member's row shows his update: seen "online", where the list had "3 days ago"; no
+    // other row stands.
+    reportRows(state, online, n) && reportMade(state, "members", rows, n);
 }
 BENCHMARK_REGISTER_F(Guild, MemberUpdatesOneRecordParts)->Apply(OneRecordParts);
 

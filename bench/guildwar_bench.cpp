@@ -33,11 +33,7 @@ public:
     // The bracket's guild boxes (101 to 116 on window 4223) holding their guild's button (700 +
     // the guild's place).
     static size_t guildsPlaced() {
-        const NodePtr wnd = ZUFunction::getUiNodeByIdlist("4223");
-        size_t n = 0;
-        for (int box = 101; box <= 116; ++box)
-            if (ZUNode* b = wnd ? wnd->childByTag(box) : nullptr) n += b->childByTag(box + 600) != nullptr;
-        return n;
+        return holding("4223", 101, 116, [](const ZUNode& box) { return box.childByTag(box.getTag() + 600) != nullptr; });
     }
 };
 

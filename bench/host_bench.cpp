@@ -176,7 +176,7 @@ void BM_RoleWindowWithBag(benchmark::State& state) {
         BagItem item;
         item.id = static_cast<uint32_t>(i + 1);
         item.idType = 3461000140u;
-        item.place = static_cast<int>(std::min<int64_t>(i, RoleWindow::kBagPlaces - 1));
+        item.place = static_cast<int>(std::min<int64_t>(i, 399));
         host.bag().addItem(item);
     }
     ZUNavigationController* nav = getCurentSceneNavigationController();
@@ -196,7 +196,7 @@ void BM_RoleWindowWithBag(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     // Pages of 16 cells (a button each) up to the furthest place that holds an item; the places
     // end at 400.
-    const auto places = static_cast<size_t>(std::min<int64_t>(state.range(0), RoleWindow::kBagPlaces));
+    const auto places = static_cast<size_t>(std::min<int64_t>(state.range(0), 400));
     reportMade(state, "pages", pages, (places + 15) / 16) && reportMade(state, "cells", cells, (places + 15) / 16 * 16);
 }
 BENCHMARK(BM_RoleWindowWithBag)->Arg(50)->Arg(400)->Arg(10000);

@@ -6,7 +6,8 @@
 //   CoinWindowOpen     the coin entry building window 9002 with its node and three lock overlays,
 //                      then a member list of five filling the seats
 //   FurnaceWindowOpen  the open-menu reply building window 9004 with three slots of three entries
-//   FurnaceReply50     a reply of 50 slots of five entries each refreshing the open window
+//   FurnaceReply50     a reply of 50 slots of five entries each refreshing the open window (two
+//                      such replies in turn, each changing what the three slots shown show)
 //   VaseBoardOpen50    the vase entry building window 9005, then a prize list of 50 prizes (18
 //                      shown on three pages) arming the board
 //   VaseKnockAll8      a knock-all's result opening the eight vases of an armed board (break
@@ -30,30 +31,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
-
-// The children of the node at the path tagged from `first` to `last` that hold a child tagged
-// `inner`.
-size_t holding(const TagPath& path, int first, int last, int inner) {
-    const NodePtr node = path.find();
-    size_t n = 0;
-    if (node)
-        for (const NodePtr& child : node->getChildren())
-            n += child->getTag() >= first && child->getTag() <= last && child->childByTag(inner) != nullptr;
-    return n;
-}
-// The labels of the node at the path tagged from `first` to `last` that show a text.
-size_t labelsShown(const TagPath& path, int first, int last) {
-    const NodePtr node = path.find();
-    size_t n = 0;
-    if (node)
-        for (int tag = first; tag <= last; ++tag)
-            if (auto label = ZUTypeCast::castNodeToLabel(node->getChildByTag(tag)))
-                n += !label->getString().empty() && label->getString() != " ";
-    return n;
-}
 
 class Lottery : public LayerBenchFixture {
 public:
@@ -162,22 +143,35 @@ public:
         startLayer({"global000", "GlobalDefine", "Commands", "SharedDialogs", "TipWindows", "furnace"});
         if (Hero* hero = Hero::getSingleton()) hero->heroInfo().dwEMoney = 2000;
     }
-    // The slots whose percent label shows the completeness sent (slot i: 40 i % 140).
-    static size_t slotsShown() {
+    // The slots that show the completeness openMenu(..., shift) sent (slot i: (40 i + shift) % 140):
+    // their percent label (10038, 10040, 10041 of panels 10018, 10020, 10022) reads it, and their
+    // bar's track (10029, 10030, 10031) holds the fill of it (tagged with the completeness, 100 at
+    // most) or, at 0, no fill.
+    static size_t slotsShown(uint32_t shift = 0) {
+        struct Slot {
+            const char* percent;
+            const char* track;
+        };
+        constexpr Slot kSlots[] = {{"9004-10018-10038", "9004-10018-10029"},
+                                   {"9004-10020-10040", "9004-10020-10030"},
+                                   {"9004-10022-10041", "9004-10022-10031"}};
         size_t n = 0;
-        int slot = 0;
-        for (const char* percent : {"9004-10018-10038", "9004-10020-10040", "9004-10022-10041"}) {
-            auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(percent));
-            n += label && label->getString() == std::to_string(slot * 40 % 140) + "%";
-            ++slot;
+        uint32_t slot = 0;
+        for (const Slot& s : kSlots) {
+            const uint32_t c = (slot++ * 40 + shift) % 140;
+            auto label = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist(s.percent));
+            const NodePtr track = ZUFunction::getUiNodeByIdlist(s.track);
+            const bool filled = track && (c == 0 ? track->getChildrenCount() == 0
+                                                 : track->getChildrenCount() == 1 && track->childByTag(static_cast<int>(std::min(c, 100u))));
+            n += label && label->getString() == std::to_string(c) + "%" && filled;
         }
         return n;
     }
-    static std::vector<uint8_t> openMenu(uint32_t slots, uint32_t rewards) {
+    static std::vector<uint8_t> openMenu(uint32_t slots, uint32_t rewards, uint32_t shift = 0) {
         BodyBuilder b;
         b.u16(MSGMONEYTREEACTION_OPENMENU).u32(slots);
         for (uint32_t i = 0; i < slots; ++i) {
-            b.u8(i % 3 + 1).u32(i * 40 % 140).u32(rewards);
+            b.u8(i % 3 + 1).u32((i * 40 + shift) % 140).u32(rewards);
             for (uint32_t j = 0; j < rewards; ++j) b.u32(3461040001 + j).u32(1);
         }
         return b.bytes();
@@ -200,11 +194,14 @@ BENCHMARK_DEFINE_F(Furnace, FurnaceWindowOpen)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(Furnace, FurnaceWindowOpen)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Furnace, FurnaceReply50)(benchmark::State& state) {
-    const std::vector<uint8_t> reply = openMenu(50, 5);
-    host->deliverReply(_MSG_MONEYTREE, reply);
-    for (auto _ : state) host->deliverReply(_MSG_MONEYTREE, reply);
-    // The window's three slots show the first three of the fifty.
-    reportRows(state, slotsShown(), 3);
+    // Two replies in turn, so that each refresh changes every slot shown: completeness 10, 50
+    // and 90, then 30, 70 and 110.
+    const std::vector<uint8_t> replies[] = {openMenu(50, 5, 10), openMenu(50, 5, 30)};
+    host->deliverReply(_MSG_MONEYTREE, replies[0]);
+    size_t sent = 0;
+    for (auto _ : state) host->deliverReply(_MSG_MONEYTREE, replies[++sent % 2]);
+    // The window's three slots show the first three of the last reply's fifty.
+    reportRows(state, slotsShown(sent % 2 ? 30 : 10), 3);
 }
 BENCHMARK_REGISTER_F(Furnace, FurnaceReply50)->Unit(benchmark::kMicrosecond);
 

@@ -58,13 +58,7 @@ public:
     }
     static std::vector<uint8_t> state() { return BodyBuilder().u16(GIFTINFO_FIRST_RECHARGE_FLAG).u32(1).u32(0).u32(0).bytes(); }
     // The first-charge window's four award slots (buttons 1 to 4 of 4423-1) showing an amount (1).
-    static size_t firstChargeSlots() {
-        const NodePtr panel = ZUFunction::getUiNodeByIdlist("4423-1");
-        size_t n = 0;
-        for (int slot = 1; slot <= 4; ++slot)
-            if (ZUNode* b = panel ? panel->childByTag(slot) : nullptr) n += b->childByTag(1) != nullptr;
-        return n;
-    }
+    static size_t firstChargeSlots() { return holding("4423-1", 1, 4, 1); }
     // Window 4422's tier pages (page box 10002-10013) and their filled award slots (a button a slot).
     static std::pair<size_t, size_t> tierPages() {
         return {pageCount("4422-10002-10013"),

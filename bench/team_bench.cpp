@@ -34,77 +34,59 @@ public:
                     "BattleTeam3", "BattleTeam5", "BattleTeam6"});
         host->hero().setID(1);
     }
-    // A list part of twenty teams from `first` on.
-    static std::vector<uint8_t> part(uint32_t sub, uint32_t first) {
+    // A list part of `count` teams from `first` on.
+    static std::vector<uint8_t> part(uint32_t sub, uint32_t first, uint32_t count = 20) {
         BodyBuilder b;
-        b.u16(sub).u8(20);
-        for (uint32_t id = first; id < first + 20; ++id)
+        b.u16(sub).u8(count);
+        for (uint32_t id = first; id < first + count; ++id)
             b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
         return b.bytes();
     }
-
-protected:
-    void closeWindow() {
-        host->call([] { getCurentSceneNavigationController()->removeWindowControllerByTag(7023); });
-        host->senderState().clearSent();
-    }
-    // The rows of window 7023's list of open teams, then the window closed.
-    void reportAndClose(benchmark::State& state, size_t sent) {
-        reportRows(state, listItems(*host, "7023-1-0-1-2-3"), sent);
-        closeWindow();
-    }
+    // Window 7023 and its list of open teams.
+    static constexpr int kWnd = 7023;
+    static constexpr TagPath kRows{"7023-1-0-1-2-3"};
 };
 
 BENCHMARK_DEFINE_F(Teams, SixtyTeamsInThreeParts)(benchmark::State& state) {
     const auto a = part(68, 1), b = part(68, 21), c = part(69, 41);
     for (auto _ : state) {
-        closeWindow();
+        closeWindow(kWnd);
         host->call([] { BattleTeam::openBattleTeamWnd(); });
         host->deliverReply(_MSG_TEAM, a);
         host->deliverReply(_MSG_TEAM, b);
         host->deliverReply(_MSG_TEAM, c);
     }
-    reportAndClose(state, 60);
+    reportRowsAndClose(state, kWnd, kRows, 60);
 }
 BENCHMARK_REGISTER_F(Teams, SixtyTeamsInThreeParts)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Teams, OpenTeamsOneRecordParts)(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
     std::vector<std::vector<uint8_t>> parts;
-    for (uint32_t id = 1; id <= n; ++id) {
-        BodyBuilder b;
-        b.u16(id < n ? 68 : 69).u8(1);
-        b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
-        parts.push_back(b.bytes());
-    }
+    for (uint32_t id = 1; id <= n; ++id) parts.push_back(part(id < n ? 68 : 69, id, 1));
     for (auto _ : state) {
-        closeWindow();
+        closeWindow(kWnd);
         host->call([] { BattleTeam::openBattleTeamWnd(); });
         for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
     }
     countParts(state);
-    reportAndClose(state, n);
+    reportRowsAndClose(state, kWnd, kRows, n);
 }
 BENCHMARK_REGISTER_F(Teams, OpenTeamsOneRecordParts)->Apply(OneRecordParts);
 
 BENCHMARK_DEFINE_F(Teams, TeamsAddedOneRecordParts)(benchmark::State& state) {
     const uint32_t n = static_cast<uint32_t>(state.range(0));
     std::vector<std::vector<uint8_t>> parts;
-    for (uint32_t id = 1; id <= n; ++id) {
-        BodyBuilder b;
-        b.u16(71).u8(1);
-        b.u32(id).str("Leader " + std::to_string(id)).u8(2).u8(3).u32(3000 + id).str("Stage").str("warrior mage").u16(40);
-        parts.push_back(b.bytes());
-    }
+    for (uint32_t id = 1; id <= n; ++id) parts.push_back(part(71, id, 1));
     const std::vector<uint8_t> none = BodyBuilder().u16(69).u8(0).bytes();
     for (auto _ : state) {
-        closeWindow();
+        closeWindow(kWnd);
         host->call([] { BattleTeam::openBattleTeamWnd(); });
         host->deliverReply(_MSG_TEAM, none);
         for (const auto& part : parts) host->deliverReply(_MSG_TEAM, part);
     }
     countParts(state);
-    reportAndClose(state, n);
+    reportRowsAndClose(state, kWnd, kRows, n);
 }
 BENCHMARK_REGISTER_F(Teams, TeamsAddedOneRecordParts)->Apply(OneRecordParts);
 

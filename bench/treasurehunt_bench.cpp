@@ -21,6 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -129,9 +132,17 @@ BENCHMARK_DEFINE_F(Hunt, BagPush50)(benchmark::State& state) {
     });
     auto count = ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlist("11005-2-17"));
     const std::string text = count ? count->getString() : "";
-    const size_t slash = text.rfind(" / "), space = slash == std::string::npos ? slash : text.rfind(' ', slash - 1);
-    const size_t held = space == std::string::npos ? 0 : std::stoul(text.substr(space + 1, slash - space - 1));
-    reportRows(state, held, 50) && reportMade(state, "cells", childCount("11005-2-3"), 32);
+    // The number between the last space before " / " and it.
+    const size_t slash = text.rfind(" / ");
+    const size_t space = slash == std::string::npos || slash == 0 ? std::string::npos : text.rfind(' ', slash - 1);
+    const std::optional<size_t> held =
+        space == std::string::npos ? std::nullopt : numberIn(std::string_view(text).substr(space + 1, slash - space - 1));
+    if (!held) {
+        const std::string why = "the bag's count reads \"" + text + "\"";
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    reportRows(state, *held, 50) && reportMade(state, "cells", childCount("11005-2-3"), 32);
 }
 BENCHMARK_REGISTER_F(Hunt, BagPush50)->Unit(benchmark::kMicrosecond);
 
