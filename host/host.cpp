@@ -62,7 +62,9 @@ Host::~Host() {
     auto facilities = std::move(m_facilities);
     m_facilities.clear();
     m_facilityAt.clear();
-    facilities.clear();
+    // The newest first: a facility that asked for another as it was made was kept after it, and
+    // goes before it.
+    while (!facilities.empty()) facilities.pop_back();
     s_current = m_previous;
     node_pool::trim();
 }

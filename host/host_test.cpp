@@ -33,6 +33,16 @@ struct Leaving {
     }
 };
 
+// A facility that keeps the one it asked for as it was made (and would read it as it goes).
+bool g_keptGone = false, g_keeperSawKeptGone = false;
+struct Kept {
+    ~Kept() { g_keptGone = true; }
+};
+struct Keeper {
+    Kept& kept = Host::current()->facility<Kept>();
+    ~Keeper() { g_keeperSawKeptGone = g_keptGone; }
+};
+
 }  // namespace
 
 // A facility is its host's: a host made where one stood before, or beside another, finds none but
@@ -65,4 +75,14 @@ TEST(HostFacilities, AFacilityMayAskForOthersAsItIsMadeAndAsItGoes) {
         going.facility<Leaving>();
     }
     EXPECT_EQ(host.facility<Tally>().count, 41) << "the host that went made its own";
+}
+
+// The facilities go newest first: one that asked for another as it was made goes before it.
+TEST(HostFacilities, AFacilityGoesBeforeTheOneItAskedForAsItWasMade) {
+    {
+        Host host;
+        host.facility<Keeper>();
+    }
+    EXPECT_TRUE(g_keptGone);
+    EXPECT_FALSE(g_keeperSawKeptGone);
 }

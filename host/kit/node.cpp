@@ -224,16 +224,36 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
-void ZUNode::removeChildren(std::vector<NodePtr> children) {
+template <class List>
+void ZUNode::removeChildren(List children) {
     const NodePtr self = holdWhileChildrenGo();
     takeOutChildren(children);
     children.clear();  // the leaving ones go while this node stands
 }
+template void ZUNode::removeChildren(std::vector<NodePtr>);
+template void ZUNode::removeChildren(std::deque<NodePtr>);
 
-void ZUNode::removeChildren(std::deque<NodePtr> children) {
-    const NodePtr self = holdWhileChildrenGo();
-    takeOutChildren(children);
-    children.clear();
+template <class List>
+void ZUNode::takeOutAll(List* named) {
+    std::vector<NodePtr> leaving = std::exchange(m_children, {});
+    m_childKeys.clear();
+    m_byTag.reset();
+    for (size_t i = 0; i < leaving.size(); ++i) {
+        ZUNode* c = leaving[i].get();
+        // Not a child named twice, nor one that a close handler before it took out, moved or put
+        // back: that one heard it left when the handler took it, and stands where it was put.
+        if (c->m_parent == this && (m_children.empty() || !placeOf(*c))) {
+            c->m_parent = nullptr;
+            c->onDetached();
+        }
+        leaving[i].reset();
+        if (named) (*named)[i].reset();
+    }
+    // The list keeps its room for the next children, unless some came while these left; then it
+    // is kept, emptied, for another node.
+    leaving.clear();
+    if (m_children.empty()) m_children.swap(leaving);
+    node_pool::keepChildList(leaving);
 }
 
 template <class List>
@@ -243,24 +263,7 @@ void ZUNode::takeOutChildren(List& children) {
     // each child touched once while at hand (a long list's children are far apart in memory).
     if (!children.empty() && children.size() == m_children.size() &&
         std::equal(children.begin(), children.end(), m_children.begin())) {
-        std::vector<NodePtr> leaving = std::exchange(m_children, {});
-        m_childKeys.clear();
-        m_byTag.reset();
-        for (size_t i = 0; i < leaving.size(); ++i) {
-            ZUNode* c = leaving[i].get();
-            if (c->m_parent == this) {  // (not a child named twice)
-                c->m_parent = nullptr;
-                c->onDetached();
-            }
-            leaving[i].reset();
-            children[i].reset();
-        }
-        // The list keeps its room for the next children, unless some came while these left.
-        if (m_children.empty()) {
-            leaving.clear();
-            m_children.swap(leaving);
-        }
-        node_pool::keepChildList(leaving);
+        takeOutAll(&children);
         return;
     }
     // The leaving children lose their parent first, so that one pass keeps the others in order.
@@ -287,7 +290,19 @@ void ZUNode::takeOutChildren(List& children) {
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
     m_childKeys.resize(kept);
     if (m_byTag && leaving.size() < kept) {
-        for (ZUNode* c : leaving) unindex(*c, c->m_tag);
+        // Each tag the leaving ones had loses them in one pass over its children (many children
+        // may share a tag): the leaving ones have no parent now.
+        std::vector<int> tags;
+        tags.reserve(leaving.size());
+        for (ZUNode* c : leaving) tags.push_back(c->m_tag);
+        std::sort(tags.begin(), tags.end());
+        tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+        for (int tag : tags) {
+            const auto it = m_byTag->find(tag);
+            if (it == m_byTag->end()) continue;
+            std::erase_if(it->second, [this](const ZUNode* h) { return h->m_parent != this; });
+            if (it->second.empty()) m_byTag->erase(it);
+        }
     } else {
         m_byTag.reset();  // most went: made again from the few at the next lookup
     }
@@ -295,18 +310,9 @@ void ZUNode::takeOutChildren(List& children) {
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {
+    const NodePtr self = holdWhileChildrenGo();
     settleNumbers();
-    // Nothing here touches this node once the first child has heard it left (see removeChild).
-    auto children = std::move(m_children);
-    m_children.clear();
-    m_childKeys.clear();
-    m_byTag.reset();
-    for (auto& c : children) {
-        c->m_parent = nullptr;
-        c->onDetached();
-    }
-    children.clear();
-    node_pool::keepChildList(children);
+    takeOutAll<std::vector<NodePtr>>(nullptr);
 }
 
 void ZUNode::removeFromParentAndCleanup(bool cleanup) {

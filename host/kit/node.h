@@ -178,8 +178,8 @@ protected:
     // (the rest keep their order), then each hears it left (onDetached), in the order given, and
     // then the list lets them go, first to last. When they are all the children, in their order,
     // each leaves, hears it and goes in turn.
-    void removeChildren(std::vector<NodePtr> children);
-    void removeChildren(std::deque<NodePtr> children);
+    template <class List>
+    void removeChildren(List children);  // a vector or a deque of children
     // This node, held by a call that lets children go and is not done with the node: a leaving
     // child may hold the last reference to its parent (a row whose press handler keeps its list),
     // or a window that closes as it leaves may drop it; the node then goes when the call lets go
@@ -213,6 +213,11 @@ private:
     };
     template <class List>
     void takeOutChildren(List& children);
+    // Every child leaves, in the order they stand, each touched once while at hand (a long list's
+    // children are far apart in memory); `named`, when given, names them in that order and lets
+    // each go in step.
+    template <class List>
+    void takeOutAll(List* named);
     // The numbers due written first (see setNumbersDue).
     void settleNumbers() const {
         if (m_numbersDue) const_cast<ZUNode*>(this)->writeDueNumbers();

@@ -293,6 +293,43 @@ TEST(ChildPlaces, ItemsStillToLeaveAClearMayBeRemovedMovedAndRetagged) {
     EXPECT_EQ(last->getParent(), nullptr);
 }
 
+// The same for the other clears: a close handler running inside them may put a child that has
+// not left yet back, or move it to another node; each stands where the handler put it, with its
+// parent, and hears it left once.
+TEST(ChildPlaces, AChildPutBackOrMovedWhileItsParentIsClearedStandsWhereItWasPut) {
+    const std::pair<const char*, std::function<void(ZUNode&)>> clears[] = {
+        {"a list box cleared", [](ZUNode& n) { static_cast<ZUListBox&>(n).removeAllItems(); }},
+        {"a node emptied", [](ZUNode& n) { n.removeAllChildrenWithCleanup(); }},
+    };
+    for (const auto& [name, clear] : clears) {
+        SCOPED_TRACE(name);
+        auto list = ZUListBox::boxWithWidthHeight(100, 100);
+        auto other = ZUNode::node();
+        auto first = ZUWindow::window();
+        auto back = ZUWindow::window(), moved = ZUWindow::window();
+        int backLeft = 0, movedLeft = 0;
+        back->luaSetSelectorOnClose([&] { ++backLeft; });
+        moved->luaSetSelectorOnClose([&] { ++movedLeft; });
+        for (const NodePtr& item : std::vector<NodePtr>{first, back, moved}) list->addItem(item);
+        first->luaSetSelectorOnClose([&] {
+            list->addChild(back, 0, 70);
+            other->addChild(moved, 0, 71);
+        });
+        clear(*list);
+        auto fresh = ZUNode::node();
+        fresh->addChild(ZUNode::node());
+        EXPECT_EQ(fresh->getChildrenCount(), 1u) << "a node made now takes a kept child list with nothing in it";
+        EXPECT_EQ(back->getParent(), list.get());
+        EXPECT_EQ(list->childByTag(70), back.get());
+        EXPECT_EQ(moved->getParent(), other.get());
+        EXPECT_EQ(other->childByTag(71), moved.get());
+        EXPECT_EQ(backLeft, 1) << "it left once, when the handler took it";
+        EXPECT_EQ(movedLeft, 1);
+        other->removeChild(moved);
+        EXPECT_EQ(other->getChildrenCount(), 0u) << "the moved child can be taken out of its new parent";
+    }
+}
+
 // Items put in above others, numbered by their places: what each reads (its tag, a lookup by
 // tag, a touch) is the list emptied and filled again in this order would give, whichever comes
 // first, and a later change of the list counts from those numbers.

@@ -61,8 +61,8 @@ const std::string* internName(std::string_view text);
 // The kept copy, or null when the text was never kept (then no map holds it).
 const std::string* findName(std::string_view text);
 
-// Values by a key that is an address standing for one thing for the whole process (a kept name, a
-// type's type_info, an object that lives as long as the program), in the order first added. It
+// Values by a key that is an address standing for one thing for the whole process (a kept name,
+// an object that lives as long as the program), in the order first added. It
 // is one array of values and one of slots, so a host's few hundred entries allocate nothing
 // each, and a lookup reads mostly the one slot the address points to.
 template <class V>
