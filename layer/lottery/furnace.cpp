@@ -27,7 +27,7 @@ LAYER_MODULE_NAMED(FurnaceModule, "furnace");
 namespace {
 
 constexpr int kSlots = 3, kShownRewards = 3;
-constexpr int kTitleTag = 10064, kFinished = 100, kOldFillTag = 100;
+constexpr int kTitleTag = 10064, kFinished = 100;
 constexpr double kTrackScale = 0.7, kFillUnit = 1.6, kFillHeight = 16;
 
 // Per slot, slot 1 first.
@@ -204,12 +204,12 @@ void FurnaceModule::refreshSlot(int slot, const stFurnaceSlot& data, uint32_t mo
     if (auto track = at<ZUImage>(panel, look.track)) {
         const std::string& shownTrack = RES(kTrackShownImage);
         if (!shownTrack.empty()) {
-            track->removeChildByTag(kOldFillTag);
             track->setKeptImage(shownTrack);
             track->setScale(kTrackScale);
         }
+        // Any older fill goes, also when the slot is back at 0 (its prize collected).
+        track->removeAllChildrenWithCleanup();
         if (c > 0) {
-            track->removeAllChildrenWithCleanup();
             // A completeness above 100 draws the full bar.
             const uint32_t step = std::min<uint32_t>(c, kFinished);
             if (auto fill = NewImageNode(kFillImage)) {

@@ -171,6 +171,10 @@ TEST_F(FurnaceTest, BarFillFollowsTheCompletenessAndReplacesAnyOlderFill) {
     openMenu({{0, 0, 1}, {0, 100, 1}});
     openMenu({{0, 0, 1}, {0, 0, 1}});
     EXPECT_TRUE(track->getChildren().empty()) << "the full bar goes at the next reply";
+    openMenu({{0, 0, 1}, {0, 45, 1}});
+    ASSERT_TRUE(track->getChildByTag(45));
+    openMenu({{0, 0, 1}, {0, 0, 1}});
+    EXPECT_TRUE(track->getChildren().empty()) << "a slot back at 0 (collected) shows no fill";
 }
 
 TEST_F(FurnaceTest, EverySlotOfAReplyIsRefreshedAndGreyButtonsGetTheNormalLookBack) {
