@@ -87,7 +87,9 @@ std::vector<std::string> breaches(const std::string& file, const std::string& te
 // "<file>:<line>: <what>". Tests and the framework itself may use the host's lookups.
 std::vector<std::string> lookupBreaches(const std::string& file, const std::string& text) {
     static const std::regex hostLookup(R"(ZUFunction::getUiNodeByIdlist(AndParent)?\b)");
-    static const std::regex rootLookup(R"(\bk\w*(\[[^\]]*\])?\s*(\.|->)\s*find\s*\(\s*(\)|\{))");
+    // A path constant, indexed or not, and any steps added with then(), looked up with find().
+    static const std::regex rootLookup(
+        R"(\bk\w*(\[[^\]]*\])?(\s*\.\s*then\s*\(([^()]|\([^()]*\))*\))*\s*(\.|->)\s*find\s*\(\s*(\)|\{))");
     std::vector<std::string> out;
     if (!startsWith(file, "layer/") || startsWith(file, "layer/framework/") || file.ends_with("_test.cpp") ||
         file.ends_with("_fixture.h"))
@@ -196,6 +198,9 @@ TEST(LookupRules, TheCheckSeesALookupThatPassesByTheFramework) {
         {"layer/lottery/money_tree.cpp", "NodePtr panel = kPanel.find();", true},
         {"layer/hud/unlock.cpp", "entry = paths.kGroupList.find({type, 1});", true},
         {"layer/gift/hall_window.cpp", "if (auto l = ZUTypeCast::as<ZUListBox>(kLists[i]->find())) {", true},
+        {"layer/dungeon/copy_entries.cpp", "auto row = ZUTypeCast::castNodeToDragNode(kTeamStageRows.then(itemTag).find());", true},
+        {"layer/guild/guild_list.cpp", "auto b = kRows.then({row, 2}).then(tagOf(id)).find();", true},
+        {"layer/dungeon/copy_entries.cpp", "auto row = uiFind<ZUDragNode>(kTeamStageRows.then(itemTag));", false},
         {"layer/hud/show_off.cpp", "auto e = uiFind<ZUEdit>(kShowOffChatInputPath);", false},
         {"layer/hud/show_off.cpp", "auto it = kinds.find(kind);", false},
         {"layer/hud/show_off.cpp", "// once ZUFunction::getUiNodeByIdlist(path)", false},

@@ -50,6 +50,14 @@ constexpr int64_t kMaxCountdown = 6000;
 constexpr int kEnterStamina = 20;
 constexpr const char* kBarFill = "img/new00036.png";
 
+// Starts a list empty with its index. The index lives across replies, so that a part or a help
+// request costs its own records: the list only grows at its end until it is started again or dropped.
+template <auto Key>
+void startList(std::optional<std::vector<typename ListIndex<Key>::Record>>& list, ListIndex<Key>& index) {
+    list.emplace();
+    index.forget();
+}
+
 ZUDataTransStream* body() {
     LuaData* data = LuaData::getSingleton();
     return data ? data->getDataTransStream() : nullptr;
@@ -265,8 +273,7 @@ void dreadLord::ownPart(bool last) {
     ZUDataTransStream* s = body();
     if (!s) return;
     if (!m_dreadLord_mycallbossdata || m_refresh_mycallbossdata_flag) {
-        m_dreadLord_mycallbossdata.emplace();
-        m_ownIndex.forget();
+        startList(m_dreadLord_mycallbossdata, m_ownIndex);
         m_refresh_mycallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();
@@ -282,7 +289,7 @@ void dreadLord::otherPart(bool last) {
     ZUDataTransStream* s = body();
     if (!s) return;
     if (!m_dreadLord_othercallbossdata || m_refresh_othercallbossdata_flag) {
-        newOtherList();
+        startList(m_dreadLord_othercallbossdata, m_otherIndex);
         m_refresh_othercallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();  // shown in page 1's header, not stored
@@ -319,7 +326,7 @@ void dreadLord::recvCallBossDataOtherAdd() {
     if (!s) return;
     const uint32_t n = s->readByte();
     if (s->isShort() || n > kDreadLordListCap) return;
-    if (!m_dreadLord_othercallbossdata) newOtherList();
+    if (!m_dreadLord_othercallbossdata) startList(m_dreadLord_othercallbossdata, m_otherIndex);
     auto& list = *m_dreadLord_othercallbossdata;
     for (uint32_t i = 0; i < n; ++i) {
         stOtherCallBossInfo rec = stOtherCallBossInfo::initWithStream(*s);
@@ -331,11 +338,6 @@ void dreadLord::recvCallBossDataOtherAdd() {
         if (!known) upDateDreadLordListItem(list.back(), 1, list.size());
     }
     if (!m_screen.isOpen()) showMainBtn();
-}
-
-void dreadLord::newOtherList() {
-    m_dreadLord_othercallbossdata.emplace();
-    m_otherIndex.forget();
 }
 
 void dreadLord::recvCallBossDataGetAward() {

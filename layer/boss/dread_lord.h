@@ -172,10 +172,7 @@ private:
     bool readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s);
     void ownPart(bool last);
     void otherPart(bool last);
-    // Starts the other list empty. Its index lives across help requests, so that a request costs
-    // its own records: the list only grows at its end until it is started again or dropped.
-    void newOtherList();
-    ListIndex<&stOtherCallBossInfo::idCallBoss> m_otherIndex;
+    ListIndex<&stOtherCallBossInfo::idCallBoss> m_otherIndex;  // of m_dreadLord_othercallbossdata
     ListIndex<&stCallBossTypeInfo::idCallBoss> m_ownIndex;  // of m_dreadLord_mycallbossdata
 };
 

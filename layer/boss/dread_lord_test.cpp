@@ -267,12 +267,20 @@ TEST_F(DreadLordTest, ARefreshReachesEveryRowOfItsBossInTheListShown) {
     EXPECT_NE(text(row(0, 2, "6000")), L("str3385"));
     EXPECT_EQ(text(row(0, 3, "5000")), L("str3385"));
     EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(2).ucFlag, 2u);
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(1).ucFlag, 1u) << "boss 6 is not refreshed";
+    EXPECT_EQ(text(row(0, 1, "5")), L("str3376") + "1/5");
+    EXPECT_EQ(text(row(0, 2, "5")), L("str3376") + "0/5");
+    EXPECT_EQ(text(row(0, 3, "5")), L("str3376") + "1/5");
     sentNumbers();
     run([this] { boss().sendRequestDreadLordMsg(); });
     ownPart(true, {{.flag = 1, .id = 6}, {.flag = 1, .id = 5}});
     subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(2).u32(1).u32(30).u32(6));
     EXPECT_EQ(text(row(0, 1, "6000")), L("str3385")) << "boss 6 stands first in the new list";
     EXPECT_NE(text(row(0, 2, "5000")), L("str3385"));
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(0).ucFlag, 2u);
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(1).ucFlag, 1u) << "boss 5 is not refreshed";
+    EXPECT_EQ(text(row(0, 1, "5")), L("str3376") + "1/5");
+    EXPECT_EQ(text(row(0, 2, "5")), L("str3376") + "0/5");
 }
 
 // Buttons 9 and 10 of a row by page, status, level and an active own boss.

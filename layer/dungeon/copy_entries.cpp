@@ -149,7 +149,7 @@ void GameCopyController::GameCopyController_selectList(const std::shared_ptr<ZUL
 }
 
 void GameCopyController::joinInTeam(int, int itemTag, int) {
-    auto row = ZUTypeCast::castNodeToDragNode(kTeamStageRows.then(itemTag).find());
+    auto row = uiFind<ZUDragNode>(kTeamStageRows.then(itemTag));
     if (row) {
         row->setFrameType(ZUDragNode::EnumFrameTypeListSelect);
         Hero* h = Hero::getSingleton();

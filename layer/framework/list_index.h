@@ -6,10 +6,10 @@
 //
 // The index lives across the replies: it holds the places of each key's records among the list's
 // first records read so far, and reads only the records appended since. A merge that changes records
-// in place (their keys kept) or appends them keeps it true; a record put in anywhere or taken out
-// is told to it (inserted, erase, erased), which moves only the places of the records after it. A
-// list changed otherwise, or begun again, holds other records: then forget(). A list found shorter
-// than what was read is read again from its start whatever.
+// in place (their keys kept) or appends them keeps it true; a record taken out is told to it (erase,
+// erased), which moves only the places of the records after it. A list changed otherwise, or begun
+// again, holds other records: then forget(). A list found shorter than what was read is read again
+// from its start whatever.
 #pragma once
 
 #include <algorithm>
@@ -100,30 +100,6 @@ public:
         m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(position));
         for (size_t i = position; i < m_keys.size(); ++i) moved(m_keys[i], i + 1, i);
     }
-    // `list` took `count` records at `position`: the records from there on move down `count`
-    // places, and so do their places here (the cost of the records that move), and the records put
-    // in are read.
-    template <class Record, class KeyOf>
-    void inserted(const std::vector<Record>& list, size_t position, size_t count, const KeyOf& key) {
-        if (count == 0 || position >= m_keys.size()) return;  // after what was read: read on later
-        if (list.size() < m_keys.size() + count) {  // the list was changed behind the index's back
-            forget();
-            return;
-        }
-        for (size_t i = m_keys.size(); i-- > position;) moved(m_keys[i], i, i + count);
-        std::vector<Key> keys;
-        keys.reserve(count);
-        for (size_t j = position; j < position + count; ++j) keys.push_back(std::invoke(key, list[j]));
-        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(position), keys.begin(), keys.end());
-        for (size_t j = position; j < position + count; ++j) {
-            const auto [it, fresh] = m_at.try_emplace(m_keys[j], Places{j, {}});
-            if (fresh) continue;
-            Places& p = it->second;
-            if (j < p.first) p.more.insert(p.more.begin(), std::exchange(p.first, j));
-            else p.more.insert(std::lower_bound(p.more.begin(), p.more.end(), j), j);
-        }
-    }
-
     // Drops what was read: the next look-up reads the list from its start.
     void forget() {
         m_at.clear();

@@ -101,41 +101,4 @@ TEST(ListIndex, ThousandsOfRemovalsFromTheMiddle) {
     EXPECT_EQ(index.find(held, held[0].id), 0u);
 }
 
-// Records put in at the front or in the middle and taken out anywhere, told to the index as they
-// go: after every change each key's places are those of its records, as a walk of the list finds
-// them.
-TEST(ListIndex, RecordsPutInAnywhereMoveThePlacesAfterThem) {
-    std::vector<Row> held{{1, "a"}, {2, "b"}};
-    KeyIndex<uint32_t> index;
-    const auto places = [&](uint32_t id) { return index.placesOf(held, id, &Row::id); };
-    EXPECT_EQ(places(2), std::vector<size_t>{1});
-    held.insert(held.begin(), {{3, "c"}, {2, "d"}});  // 3 c, 2 d, 1 a, 2 b
-    index.inserted(held, 0, 2, &Row::id);
-    EXPECT_EQ(places(2), (std::vector<size_t>{1, 3})) << "the key's new record stands first";
-    EXPECT_EQ(places(1), std::vector<size_t>{2});
-    EXPECT_EQ(places(3), std::vector<size_t>{0});
-    held.insert(held.begin() + 2, Row{2, "e"});  // 3 c, 2 d, 2 e, 1 a, 2 b
-    index.inserted(held, 2, 1, &Row::id);
-    EXPECT_EQ(places(2), (std::vector<size_t>{1, 2, 4}));
-    held.insert(held.end(), Row{4, "f"});
-    index.inserted(held, 5, 1, &Row::id);  // after what was read: read on
-    EXPECT_EQ(places(4), std::vector<size_t>{5});
-    // A long run of changes at the front, the middle and the end.
-    for (uint32_t step = 0; step < 600; ++step) {
-        const uint32_t id = step % 37;
-        if (step % 3 == 2 && !held.empty()) {
-            index.erase(held, (step * 7) % held.size());
-        } else {
-            const size_t at = step % 4 == 0 ? 0 : (step * 5) % (held.size() + 1);
-            held.insert(held.begin() + static_cast<std::ptrdiff_t>(at), Row{id, ""});
-            index.inserted(held, at, 1, &Row::id);
-        }
-        if (step % 50 != 49) continue;
-        std::vector<std::vector<size_t>> expected(37);
-        for (size_t at = 0; at < held.size(); ++at)
-            if (held[at].id < 37) expected[held[at].id].push_back(at);
-        for (uint32_t k = 0; k < 37; ++k) ASSERT_EQ(places(k), expected[k]) << k << " after step " << step;
-    }
-}
-
 }  // namespace

@@ -20,7 +20,6 @@ inline constexpr int kSingleComTitleImageTag = 10002;
 inline constexpr int kSingleComFrontImageTag = 10005;
 inline constexpr int kSingleComCloseButtonTag = 10006;
 inline constexpr const char* kSingleComCloseButtonPath = "7027-1-10006";
-inline constexpr const char* kSingleComTitleImagePath = "7027-1-10002";
 
 // The pointer guide that closing window 7027 ends.
 inline constexpr int kSingleComGuideFlag = 4;

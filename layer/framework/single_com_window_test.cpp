@@ -101,7 +101,7 @@ TEST_F(Frame7027Test, TitleImageTakesAResolvedPathOfTheOpenWindow) {
     host.call([&] { frame().setWndTitleImg("/pack/img/title7.png"); });  // no window: nothing
     open();
     host.call([&] { frame().setWndTitleImg(""); });
-    auto title = ZUTypeCast::castNodeToImage(node(kSingleComTitleImagePath));
+    auto title = ZUTypeCast::castNodeToImage(node("7027-1-10002"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getFile(), RES("img/new00130.png"));
     host.call([&] { frame().setWndTitleImg("/pack/img/title7.png"); });

@@ -45,6 +45,7 @@ struct AchieveUpdate {
 };
 
 void applyUpdate(AchieveEntries& list, AchieveUpdate& u) {
+    const auto at = list.rowOfGroup(u.idGroup);  // the group's entry, which the update replaces
     AchieveInfo entry;
     bool nextComplete = false;
     if (u.next) {
@@ -52,7 +53,6 @@ void applyUpdate(AchieveEntries& list, AchieveUpdate& u) {
         nextComplete = entry.nCompletedNum >= entry.nTotalNum;
         entry.ucFlag = nextComplete ? 1 : 0;
     } else {
-        const auto at = list.rowOfGroup(u.idGroup);
         if (!at) return;
         AchieveInfo& held = list[*at];
         if (u.ucFlag > 2) {  // an unknown state keeps the entry's place
@@ -60,15 +60,14 @@ void applyUpdate(AchieveEntries& list, AchieveUpdate& u) {
             held.nCompletedNum = u.nCompletedNum;
             return;
         }
-        entry = held;
+        entry = std::move(held);  // its row is taken out below
         entry.ucFlag = u.ucFlag;
         entry.nCompletedNum = u.nCompletedNum;
     }
     if (u.ucFlag > 2) return;  // a next record of an unknown state is dropped
-    if (const auto at = list.rowOfGroup(u.idGroup)) list.erase(*at);
+    if (at) list.erase(*at);
     if (list.holds(entry.idAchieve)) return;  // never listed twice
-    if (u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete)) list.putOnTop(std::move(entry));
-    else list.push_back(std::move(entry));
+    list.put(std::move(entry), u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete));
 }
 
 AchieveUpdate readUpdate(ZUDataTransStream& s) {
@@ -265,15 +264,12 @@ void showAchieveRows(PageRows rows) {
 void GetAchieveInit() { showAchieveRows({}); }
 
 void getAchieveButtonClick(int tag) {
-    const AwardPagesState* pages = awardPages();
+    AwardPagesState* pages = awardPages();
     if (!pages) return;
-    const uint32_t id = static_cast<uint32_t>(tag);
-    for (size_t row = 0; row < pages->mAchieveInfo.size(); ++row) {
-        const AchieveInfo& a = pages->mAchieveInfo[row];
-        if (a.idAchieve != id || a.ucFlag > 2) continue;
-        if (a.ucFlag == 1) Request(_MSG_ACHIEVEMENT_EX, ACHIEVEMENT_EX_ACTION_USER_AWARD).u32(a.idAchieve).send(false);
-        return;
-    }
+    const auto row = pages->mAchieveInfo.rowOf(static_cast<uint32_t>(tag));
+    if (!row) return;
+    const AchieveInfo& a = pages->mAchieveInfo[*row];
+    if (a.ucFlag == 1) Request(_MSG_ACHIEVEMENT_EX, ACHIEVEMENT_EX_ACTION_USER_AWARD).u32(a.idAchieve).send(false);
 }
 
 }  // namespace GetPrice

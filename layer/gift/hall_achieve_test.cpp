@@ -319,7 +319,7 @@ TEST_F(AwardPages, TheEntriesBelongToTheLayerOfTheirHall) {
         ASSERT_NE(fresh, nullptr);
         EXPECT_TRUE(fresh->mAchieveInfo.empty());
         EXPECT_TRUE(fresh->mTitlePrice.empty());
-        fresh->mAchieveInfo.push_back(GetPrice::AchieveInfo{});
+        fresh->mAchieveInfo.put(GetPrice::AchieveInfo{}, false);
     }
     const GetPrice::AwardPagesState* mine = GetPrice::awardPages();
     ASSERT_NE(mine, nullptr);

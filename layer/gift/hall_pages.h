@@ -9,12 +9,11 @@
 #include "layer/framework/list_index.h"
 #include "layer/framework/parted_list.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 
@@ -54,8 +53,8 @@ public:
     bool empty() const { return size() == 0; }
     Record& operator[](size_t row) { return row < m_top.list.size() ? m_top.list[m_top.list.size() - 1 - row] : m_below.list[row - m_top.list.size()]; }
     const Record& operator[](size_t row) const { return const_cast<PageEntries&>(*this)[row]; }
-    void putOnTop(Record r) { m_top.list.push_back(std::move(r)); }
-    void push_back(Record r) { m_below.list.push_back(std::move(r)); }
+    // Puts the entry on top of the page (row 0) or after its last entry.
+    void put(Record r, bool onTop) { (onTop ? m_top : m_below).list.push_back(std::move(r)); }
     // Whether an entry of the id is listed.
     bool holds(uint32_t id) { return m_top.ids.find(m_top.list, id, Id) || m_below.ids.find(m_below.list, id, Id); }
     // The row of the first entry of the id, or of the group; none when none is listed.
@@ -70,22 +69,23 @@ public:
         const bool top = row < m_top.list.size();
         Run& run = top ? m_top : m_below;
         const size_t at = top ? m_top.list.size() - 1 - row : row - m_top.list.size();
-        run.list.erase(run.list.begin() + static_cast<std::ptrdiff_t>(at));
-        run.ids.erased(run.list, at);
+        run.ids.erase(run.list, at);
         if constexpr (Group != nullptr) run.groups.erased(run.list, at);
     }
     void clear() {
         for (Run* run : {&m_top, &m_below}) {
             run->list.clear();
             run->ids.forget();
-            run->groups.forget();
+            if constexpr (Group != nullptr) run->groups.forget();
         }
     }
 
 private:
+    struct NoGroups {};
     struct Run {
         std::vector<Record> list;
-        KeyIndex<uint32_t> ids, groups;
+        KeyIndex<uint32_t> ids;
+        [[no_unique_address]] std::conditional_t<Group != nullptr, KeyIndex<uint32_t>, NoGroups> groups;
     };
     // In display order the top run comes first, and within it the last of the key's places.
     std::optional<size_t> firstRow(KeyIndex<uint32_t> Run::*index, uint32_t Record::*key, uint32_t k) {
@@ -177,8 +177,7 @@ void addPagePart(Entries& list, std::vector<Record>& part, uint32_t sub, uint32_
     for (Record& r : part) {
         if (list.holds(r.*id)) continue;
         r.ucFlag = flag;
-        if (flag == 1) list.putOnTop(std::move(r));
-        else list.push_back(std::move(r));
+        list.put(std::move(r), flag == 1);
     }
 }
 

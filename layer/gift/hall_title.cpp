@@ -33,10 +33,6 @@ struct TitleUpdate {
 };
 
 void applyUpdate(TitleEntries& list, TitleUpdate& u) {
-    const auto put = [&](bool onTop, TitleInfo t) {
-        if (onTop) list.putOnTop(std::move(t));
-        else list.push_back(std::move(t));
-    };
     if (u.next) {
         TitleInfo t = std::move(*u.next);
         const bool complete = t.nCompletedNum >= t.nTotalNum;
@@ -44,7 +40,8 @@ void applyUpdate(TitleEntries& list, TitleUpdate& u) {
         t.ucShow = 0;
         if (const auto at = list.rowOf(u.idTitle)) list.erase(*at);
         if (list.holds(t.idTitle)) return;  // never listed twice
-        put(t.ucFlag != 0, std::move(t));
+        const bool onTop = t.ucFlag != 0;
+        list.put(std::move(t), onTop);
         return;
     }
     const auto at = list.rowOf(u.idTitle);
@@ -53,7 +50,7 @@ void applyUpdate(TitleEntries& list, TitleUpdate& u) {
     list.erase(*at);
     t.ucFlag = u.ucFlag;
     t.nCompletedNum = u.nNum;
-    put(true, std::move(t));
+    list.put(std::move(t), true);
 }
 
 TitleUpdate readUpdate(ZUDataTransStream& s) {
@@ -180,22 +177,20 @@ void showTitleRows(PageRows rows) {
 void TitleInit() { showTitleRows({}); }
 
 void getTitleButtonClick(int tag) {
-    const uint32_t id = static_cast<uint32_t>(tag);
-    const AwardPagesState* pages = awardPages();
+    AwardPagesState* pages = awardPages();
     if (!pages) return;
-    for (size_t row = 0; row < pages->mTitlePrice.size(); ++row) {
-        const TitleInfo& t = pages->mTitlePrice[row];
-        if (t.idTitle != id || t.ucFlag > 2) continue;
-        if (t.ucFlag == 1)
-            Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_AWARD_TITLE).u32(t.idTitle).send(false);
-        else
-            Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_SHOW_TITLE_INFO)
-                .u8(t.ucShow == 0 ? 1 : 0)
-                .u32(t.idTitle)
-                .u32(t.idPreTitle)
-                .send(false);
-        return;
-    }
+    const auto row = pages->mTitlePrice.rowOf(static_cast<uint32_t>(tag));
+    if (!row) return;
+    const TitleInfo& t = pages->mTitlePrice[*row];
+    if (t.ucFlag > 2) return;
+    if (t.ucFlag == 1)
+        Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_AWARD_TITLE).u32(t.idTitle).send(false);
+    else
+        Request(_MSG_ACHIEVEMENT_TITLE, TITLE_ACTION_USER_SHOW_TITLE_INFO)
+            .u8(t.ucShow == 0 ? 1 : 0)
+            .u32(t.idTitle)
+            .u32(t.idPreTitle)
+            .send(false);
 }
 
 }  // namespace GetPrice

@@ -144,7 +144,6 @@ TEST_F(LivenessTest, ActivityColoursAndShortcuts) {
     EXPECT_EQ(ZUTypeCast::castNodeToLabel(ZUFunction::getUiNodeByIdlistAndParent("10000-3", cell(2)))->getColor(), color_red);
     ASSERT_TRUE(cell(5));
     ASSERT_TRUE(ZUTypeCast::castNodeToButton(cell(5)->getChildByTag(2)));
-    ASSERT_TRUE(cell(5));
     EXPECT_EQ(ZUTypeCast::castNodeToButton(cell(5)->getChildByTag(2))->getTitleImage(), RES("MainInterfaceImg/5010.png"))
         << "no icon: the first image and no shortcut";
     auto touch = [&](int i) {

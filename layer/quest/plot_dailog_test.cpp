@@ -308,7 +308,6 @@ TEST_F(FirstBattlePanelTest, ItsButtonClearsThePanelAndAUsedPanelLetsTheNextBatt
     showWithMark(1);
     NodePtr layer = battle->getChildByTag(10);
     ASSERT_TRUE(layer && layer->getChildByTag(11));
-    ASSERT_TRUE(layer->getChildByTag(11));
     auto button = ZUTypeCast::castNodeToButton(layer->getChildByTag(11)->getChildByTag(12));
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->getChildByTag(1000)) << "the pointer hand";

@@ -156,6 +156,7 @@ TEST_F(QuestLogTest, TheWalkButtonIsTitledByTheQuestsStatus) {
     reply(_MSG_ACTQUEST, listPart(36, list));
     EXPECT_EQ(text(rowPath(0, 1 * 10000 + 1)), L("str0280")) << "the hand-in walk";
     EXPECT_EQ(text(rowPath(1, 2 * 10000 + 1)), L("str0281")) << "the step walk";
+    ASSERT_TRUE(ZUTypeCast::castNodeToButton(node(rowPath(2, 3 * 10000 + 1))));
     EXPECT_EQ(text(rowPath(2, 3 * 10000 + 1)), "") << "no title for another status";
 }
 
