@@ -633,6 +633,25 @@ TEST_F(GuildTest, HandOverIsRefusedWhenTheChosenIsNoLongerViceLeader) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+// A rank asked for leaves the hand-over without vice leaders until the member page shows the answer.
+TEST_F(GuildTest, HandOverOffersNoViceLeaderFromARankRequestUntilTheMembersAreDrawn) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 3}}));
+    menuOn(1);
+    press("9990-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:19 u8:0 u32:7 u32:3"});
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{"str3016"}) << "Bo was a vice leader, but a rank is asked for";
+    EXPECT_FALSE(node("8012-99"));
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 3}}));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(text("8012-99-4500-24"), "Ann");
+    EXPECT_EQ(text("8012-99-4500-25"), "Bo");
+}
+
 // ---- applicants and the journal
 
 TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
