@@ -447,6 +447,8 @@ void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
 
 namespace {
 constexpr std::array<double, 6> kMemberColumnX{25, 75, 115, 160, 205, 250};
+// The member page's headers, left to right.
+constexpr std::initializer_list<const char*> kMemberHeaderKeys{"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"};
 
 // A member row's six labels (tags 1 to 6): name, level, post, arena rank, contribution and login,
 // yellow while the login text holds `online`, else grey.
@@ -470,7 +472,7 @@ NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std:
 }
 
 void addMemberHeaders(ZUNode& area) {
-    addHeaders(area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
+    addHeaders(area, kMemberHeaderKeys, {25, 75, 115, 160, 205, 250});
 }
 
 void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
@@ -496,8 +498,8 @@ bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& chan
     const std::vector<stSocietyMember>& members = *m_societyMemberList;
     auto table = m_memberTable.get();
     const size_t drawn = change.appendedFrom ? *change.appendedFrom : members.size();
-    // The page the table stands on holds the six headers and the table alone, one row a record.
-    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != 7 ||
+    // The page the table stands on holds the headers and the table alone, one row a record.
+    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != kMemberHeaderKeys.size() + 1 ||
         static_cast<size_t>(table->itemCount()) != drawn)
         return false;
     // As a page drawn anew: no row framed or chosen, the rows shown from the first.
