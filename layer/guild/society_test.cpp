@@ -399,7 +399,7 @@ TEST_F(GuildTest, MemberPartsAndUpdatesLeaveTheTableAsAPageDrawnAnew) {
         if (!list) return Texts{"no table"};
         for (int i = 0; i < list->itemCount(); ++i) {
             auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(i));
-            out.push_back(std::to_string(row ? row->getTag() : -1) + (row && row->getFrameType() == 7 ? "" : " framed"));
+            out.push_back(std::to_string(row ? row->getTag() : -1) + (row && row->getFrameType() == ZUDragNode::EnumFrameTypeNone ? "" : " framed"));
         }
         out.push_back("chosen " + std::to_string(list->getSelectedIndex()) + ", at " + std::to_string(static_cast<int>(list->getOffset().y)));
         return out;
@@ -675,10 +675,11 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->itemCount(), 2);
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1)));
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1))->getString(), "P23");
+    NodePtr second = table->getItemAtIndex(1);
+    ASSERT_TRUE(second);
+    auto name = ZUTypeCast::castNodeToLabel(second->getChildByTag(1));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getString(), "P23");
     press("8012-801201-0-2-9");
     EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:16 u32:21", "1613 u16:16 u32:23"}));
     EXPECT_FALSE(indicatorShown());
@@ -714,10 +715,11 @@ TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
     auto line = ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(0)->getChildByTag(1));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getText(), "*6Ann gave *2100");
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1)));
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1))->getText(), "*6fought");
+    NodePtr second = table->getItemAtIndex(1);
+    ASSERT_TRUE(second);
+    auto secondLine = ZUTypeCast::as<ParsedNode>(second->getChildByTag(1));
+    ASSERT_TRUE(secondLine);
+    EXPECT_EQ(secondLine->getText(), "*6fought");
 }
 
 // ---- creation
