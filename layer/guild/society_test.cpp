@@ -652,6 +652,18 @@ TEST_F(GuildTest, HandOverOffersNoViceLeaderFromARankRequestUntilTheMembersAreDr
     EXPECT_EQ(text("8012-99-4500-25"), "Bo");
 }
 
+TEST_F(GuildTest, HandOverOffersTheViceLeaderWhoseRowMovedUpWhenAMemberBeforeHimWent) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 3}, {9, "Cy", 4}}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(7));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(text("8012-99-4500-24"), "Bo");
+    EXPECT_FALSE(node("8012-99-4500-25")) << "one vice leader";
+}
+
 // ---- applicants and the journal
 
 TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
