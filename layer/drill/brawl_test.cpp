@@ -123,31 +123,37 @@ TEST_F(Brawl, ResultsByFlagAndTheListKeepsTwenty) {
 
 TEST_F(Brawl, OneTimerCountsTheNewestWaitAndAnUpdateRefillsTheTopRow) {
     open();
+    // The top row's child of `tag` as it stands now (null when the row or the child is missing).
+    const auto top = [&](int tag) {
+        NodePtr first = row(0);
+        return first ? first->getChildByTag(tag) : nullptr;
+    };
     reply(kArena, reports(32, {{21, 30}, {22, 10}}));
-    ASSERT_TRUE(row(0));
-    ASSERT_TRUE(row(0)->getChildByTag(1023));
-    EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + "10" + L("str2020"));
-    ASSERT_TRUE(row(0)->getChildByTag(22));
-    EXPECT_FALSE(row(0)->getChildByTag(22)->getIsVisible()) << "a waiting fight cannot be watched";
+    NodePtr wait = top(1023);
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->displayText(), L("str2014") + "10" + L("str2020"));
+    NodePtr watch = top(22);
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->getIsVisible()) << "a waiting fight cannot be watched";
     EXPECT_EQ(host.scheduler().entryCount(), 1u) << "two waits, one timer";
     tick(1);
-    ASSERT_TRUE(row(0));
-    ASSERT_TRUE(row(0)->getChildByTag(1023));
-    EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + "8" + L("str5123"));
+    wait = top(1023);
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->displayText(), L("str2014") + "8" + L("str5123"));
     tick(8);
-    ASSERT_TRUE(row(0));
-    ASSERT_TRUE(row(0)->getChildByTag(1023));
-    EXPECT_EQ(row(0)->getChildByTag(1023)->displayText(), L("str2014") + "0" + L("str5123"));
+    wait = top(1023);
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->displayText(), L("str2014") + "0" + L("str5123"));
     EXPECT_EQ(host.scheduler().entryCount(), 0u);
     reply(kArena, reports(34, {{22, 0, 1}}));
     ASSERT_TRUE(row(0));
-    EXPECT_FALSE(row(0)->getChildByTag(1023));
-    EXPECT_TRUE(row(0)->getChildByTag(1024));
-    ASSERT_TRUE(row(0)->getChildByTag(22));
-    EXPECT_TRUE(row(0)->getChildByTag(22)->getIsVisible()) << "the same battle shows its button again";
+    EXPECT_FALSE(top(1023));
+    EXPECT_TRUE(top(1024));
+    watch = top(22);
+    ASSERT_TRUE(watch);
+    EXPECT_TRUE(watch->getIsVisible()) << "the same battle shows its button again";
     reply(kArena, reports(34, {{99, 5, 1}}));
-    ASSERT_TRUE(row(0));
-    EXPECT_TRUE(row(0)->getChildByTag(1023)) << "another battle refills the top row";
+    EXPECT_TRUE(top(1023)) << "another battle refills the top row";
     EXPECT_EQ(host.scheduler().entryCount(), 0u) << "an update starts no timer";
     run([] { POP_TOP_CTRL(); });
     reply(kArena, reports(34, {{22}}));

@@ -26,7 +26,7 @@ namespace {
 constexpr TagPath kHideButton{"101"};
 constexpr TagPath kEscortsLeft{"11"};
 constexpr TagPath kRobsLeft{"12"};
-constexpr int kPedestalTag = 8888, kArrowTag = 8889, kHiddenCountdownTag = 1;
+constexpr int kHiddenCountdownTag = 1;
 constexpr double kNeedSeconds = 300;  // every grade crosses the map in this time
 constexpr double kMapHeight = 175, kMapBottom = 50;
 constexpr int kRobLabel = 21, kRobCountdown = 22, kRobButton = 25;

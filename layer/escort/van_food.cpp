@@ -249,22 +249,22 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
             m_stPlayerList[*at].nSupLootTimes = static_cast<int32_t>(kMaxRobbed - robsLeft);
     } else {
         auto map = m_main.find<ZUNode>(kConvoyMap);
-        std::vector<uint32_t> left{id};
-        if (id == heroId()) left.insert(left.end(), {8888, 8889});
         // The records of a node that leaves take its time first, as a refresh before its leaving gives.
-        if (map)
-            for (uint32_t tag : left) refreshConvoyTimes(*map, tag);
+        if (map) refreshConvoyTimes(*map, id);
         if (const auto at = m_convoyIndex.find(m_stPlayerList, id)) {
             m_mapWalk.erase(*at);
             m_convoyIndex.erase(m_stPlayerList, *at);
             m_ptPlayerPos.erase(id);
         }
         if (map) {
-            for (uint32_t tag : left)
-                if (auto node = map->getChildByTag(static_cast<int>(tag))) {
-                    map->removeChild(node);
-                    convoyNodeLeft(tag);
-                }
+            if (auto convoy = id <= static_cast<uint32_t>(INT32_MAX) ? map->getChildByTag(static_cast<int>(id)) : nullptr) {
+                map->removeChild(convoy);
+                convoyNodeLeft(id);
+            }
+            // The hero's pedestal and arrow are markers, not convoys: no player's records go with them.
+            if (id == heroId())
+                for (int tag : {kPedestalTag, kArrowTag})
+                    if (auto marker = map->getChildByTag(tag)) map->removeChild(marker);
         }
     }
     AddTimeExtra();

@@ -70,6 +70,8 @@ inline constexpr int kMailTipTag = 9115;
 inline constexpr int kEnemyInfoWndTag = 9116;
 // Below 9110: the convoy map and the enemy row, each holding nodes tagged by player id.
 inline constexpr TagPath kConvoyMap{1};
+// The hero's own convoy's pedestal and arrow on the convoy map.
+inline constexpr int kPedestalTag = 8888, kArrowTag = 8889;
 inline constexpr TagPath kEnemyRow{51};
 
 inline constexpr int kEscortGuideType = 20;  // the escort guide's type for GuidePoint_LuaAddCount

@@ -454,10 +454,12 @@ TEST_F(Rankings, EmptyTopPlacesAreFilledOnceForRechargeAndSpending) {
         EXPECT_EQ(rows(), c.expected);
     }
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
-    ASSERT_TRUE(list->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3)));
-    ASSERT_TRUE(list->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(3))->getString(), L("str9310"));
+    ASSERT_TRUE(list);
+    NodePtr row = list->getItemAtIndex(1);
+    ASSERT_TRUE(row);
+    auto guild = ZUTypeCast::castNodeToLabel(row->getChildByTag(3));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->getString(), L("str9310"));
     EXPECT_EQ(node("9105-998"), nullptr) << "no own total for the honour ranking";
     clearRows();
     host.text().set("str6293", "mine %d");
@@ -476,12 +478,13 @@ TEST_F(Rankings, WingAndArmyRowsTakeTheirColourFromThePosition) {
     ZUDataTransStream army(0, BodyBuilder().u16(3).u32(900).u8(1).str("Red").u32(800).bytes());
     run([&] { ActivityAll_recvArmyGroupData(army); });
     auto list = ZUTypeCast::castNodeToListBox(node("9105-4"));
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->itemCount(), 3);
-    ASSERT_TRUE(list->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4)));
-    ASSERT_TRUE(list->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::castNodeToLabel(list->getItemAtIndex(1)->getChildByTag(4))->getString(), L("str3165"))
-        << "no guild: whatever the rank";
+    NodePtr row = list->getItemAtIndex(1);
+    ASSERT_TRUE(row);
+    auto guild = ZUTypeCast::castNodeToLabel(row->getChildByTag(4));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->getString(), L("str3165")) << "no guild: whatever the rank";
 }
 
 TEST_F(Rankings, CutRepliesAddNoRowOfTheirs) {

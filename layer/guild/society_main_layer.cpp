@@ -359,7 +359,7 @@ void SocietyMainLayer::removeAllData() {
     m_societyApplyList.reset();
     m_rank.reset();
     m_idTribe.reset();
-    m_viceChairman.reset();
+    m_viceAsked = false;
     m_isPOP_TOP_CTRL_Flg = false;
     m_menuMember.reset();
     m_demiseTarget.reset();
@@ -378,24 +378,30 @@ void SocietyMainLayer::forgetMembers() {
     m_societyMemberList.reset();
     m_memberIndex.forget();
     m_vicePlaces.clear();
-    m_viceKept = false;
 }
 
-void SocietyMainLayer::placeVice(size_t place, std::optional<uint32_t> rank, MemberChange& change) {
+void SocietyMainLayer::placeVice(size_t place, std::optional<uint32_t> rank) {
     auto at = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), place);
-    const auto k = static_cast<size_t>(at - m_vicePlaces.begin());
     const bool was = at != m_vicePlaces.end() && *at == place, is = rank == kRankVice;
-    if (was && is) {
-        change.vice.push_back({ViceChange::Changed, k, place});
-    } else if (is) {
-        m_vicePlaces.insert(at, place);
-        change.vice.push_back({ViceChange::Came, k, place});
-    } else if (was) {
-        at = m_vicePlaces.erase(at);
-        change.vice.push_back({ViceChange::Went, k, place});
-    }
+    if (is && !was) at = m_vicePlaces.insert(at, place);
+    else if (was && !is) at = m_vicePlaces.erase(at);
     if (!rank)  // the record went: the places after it move up
         for (; at != m_vicePlaces.end(); ++at) --*at;
+}
+
+size_t SocietyMainLayer::viceCount() const { return m_viceAsked || !m_societyMemberList ? 0 : m_vicePlaces.size(); }
+
+bool SocietyMainLayer::isVice(uint32_t id) const {
+    for (size_t k = 0; k < viceCount(); ++k)
+        if (viceAt(k).idMember == id) return true;
+    return false;
+}
+
+std::optional<std::vector<stSocietyMember>> SocietyMainLayer::viceChairmen() const {
+    if (viceCount() == 0) return std::nullopt;
+    std::vector<stSocietyMember> vice;
+    for (size_t k = 0; k < viceCount(); ++k) vice.push_back(viceAt(k));
+    return vice;
 }
 
 void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
@@ -405,7 +411,7 @@ void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     MemberChange change;
     change.whole = false;
     change.appendedFrom = before;
-    for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank, change);
+    for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank);
     showSocietyMemberList(change);
 }
 
@@ -422,7 +428,7 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     for (stSocietyMember& r : rows) {
         const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
         if (!at) continue;
-        placeVice(*at, r.ucRank, change);
+        placeVice(*at, r.ucRank);
         (*m_societyMemberList)[*at] = std::move(r);
         change.replaced.push_back(*at);
     }
@@ -435,12 +441,14 @@ void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     if (!at) return;
     m_memberIndex.erase(*m_societyMemberList, *at);
     MemberChange change;  // every row after it takes its place, and a row's tag is its place: drawn anew
-    placeVice(*at, std::nullopt, change);
+    placeVice(*at, std::nullopt);
     showSocietyMemberList(change);
 }
 
 namespace {
 constexpr std::array<double, 6> kMemberColumnX{25, 75, 115, 160, 205, 250};
+// The member page's headers, left to right.
+constexpr std::initializer_list<const char*> kMemberHeaderKeys{"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"};
 
 // A member row's six labels (tags 1 to 6): name, level, post, arena rank, contribution and login,
 // yellow while the login text holds `online`, else grey.
@@ -464,12 +472,11 @@ NodePtr societyMemberRow(const stSocietyMember& m, double w, int tag, const std:
 }
 
 void addMemberHeaders(ZUNode& area) {
-    addHeaders(area, {"str8066", "str8047", "str8067", "str8068", "str8069", "str8070"}, {25, 75, 115, 160, 205, 250});
+    addHeaders(area, kMemberHeaderKeys, {25, 75, 115, 160, 205, 250});
 }
 
 void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
     NodePtr area = rightArea();
-    if (!area || !m_societyMemberList) m_viceKept = false;  // the vice leaders are not drawn: left as they stand
     if (!area) return;
     if (!m_societyMemberList || !refreshMemberTable(*area, change)) {
         area->removeAllChildrenWithCleanup(true);
@@ -484,33 +491,15 @@ void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
         for (const stSocietyMember& m : *m_societyMemberList) list->addItem(societyMemberRow(m, w, ++index, online));
         m_memberTable = list;
     }
-    const std::vector<stSocietyMember>& members = *m_societyMemberList;
-    if (!m_viceKept) {
-        m_viceChairman.reset();
-        for (size_t at : m_vicePlaces) {
-            if (!m_viceChairman) m_viceChairman.emplace();
-            m_viceChairman->push_back(members[at]);
-        }
-        m_viceKept = true;
-        return;
-    }
-    for (const ViceChange& v : change.vice) {
-        if (!m_viceChairman) m_viceChairman.emplace();
-        auto& vice = *m_viceChairman;
-        const auto k = static_cast<std::ptrdiff_t>(v.k);
-        if (v.kind == ViceChange::Came) vice.insert(vice.begin() + k, members[v.place]);
-        else if (v.kind == ViceChange::Changed) vice[v.k] = members[v.place];
-        else vice.erase(vice.begin() + k);
-    }
-    if (m_viceChairman && m_viceChairman->empty()) m_viceChairman.reset();
+    m_viceAsked = false;
 }
 
 bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& change) {
     const std::vector<stSocietyMember>& members = *m_societyMemberList;
     auto table = m_memberTable.get();
     const size_t drawn = change.appendedFrom ? *change.appendedFrom : members.size();
-    // The page the table stands on holds the six headers and the table alone, one row a record.
-    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != 7 ||
+    // The page the table stands on holds the headers and the table alone, one row a record.
+    if (change.whole || !table || table->getParent() != &area || area.getChildrenCount() != kMemberHeaderKeys.size() + 1 ||
         static_cast<size_t>(table->itemCount()) != drawn)
         return false;
     // As a page drawn anew: no row framed or chosen, the rows shown from the first.
@@ -597,8 +586,7 @@ void SocietyMainLayer::onClickMenuList(int index) {
                     .u32(member.idMember)
                     .u32(member.ucRank == kRankMember ? kRankVice : kRankMember)
                     .send();
-                m_viceChairman.reset();
-                m_viceKept = false;
+                m_viceAsked = true;
             }
             break;
         case 6: demiseFromMenu(member); break;
@@ -789,10 +777,7 @@ std::shared_ptr<FrameWindow> SocietyMainLayer::accusePanel(const std::string& te
 }
 
 void SocietyMainLayer::demiseFromMenu(const stSocietyMember& member) {
-    const bool vice = m_viceChairman && std::any_of(m_viceChairman->begin(), m_viceChairman->end(), [&](const auto& v) {
-                          return v.idMember == member.idMember;
-                      });
-    if (!vice) {
+    if (!isVice(member.idMember)) {
         showMessage(L("str3017"));
         return;
     }
@@ -811,7 +796,7 @@ void SocietyMainLayer::onClickTribeSuccession(int button) {
 }
 
 void SocietyMainLayer::onClickDemiseButton() {
-    if (!m_viceChairman) {
+    if (viceCount() == 0) {
         showMessage(L("str3016"));
         return;
     }
@@ -831,9 +816,9 @@ void SocietyMainLayer::onClickDemiseButton() {
     addLabel(*panel, L("str3018"), 13, 140, 118, color_green, 1);
     addImageAt(*panel, kDivider, 2, {140, 106}, {260, 2});
     const bool chooseImages = resolves({"img/new00286.png", "img/new00287.png"});
-    int i = 0;
-    for (const stSocietyMember& v : *m_viceChairman) {
-        ++i;
+    const size_t vices = viceCount();
+    for (int i = 1; static_cast<size_t>(i) <= vices; ++i) {
+        const stSocietyMember& v = viceAt(static_cast<size_t>(i) - 1);
         const double y = 90 - (i - 1) * 30;
         addLabel(*panel, v.szName.value_or(""), 12, 60, y, color_white, 23 + i);
         addLabel(*panel, std::to_string(v.usLevel) + L("str0266"), 12, 150, y, color_white, 33 + i);
@@ -846,7 +831,7 @@ void SocietyMainLayer::onClickDemiseButton() {
             choose->luaSetSelectorOnClicked(on<&SocietyMainLayer::onClickDemiseButtonAction>());
             panel->addChild(choose, 0, 103 + i);
         }
-        if (i == 1 && m_viceChairman->size() >= 2) addImageAt(*panel, kDivider, 3, {140, y - 15}, {260, 2});
+        if (i == 1 && vices >= 2) addImageAt(*panel, kDivider, 3, {140, y - 15}, {260, 2});
     }
     if (resolves({"img/new00024.png", "img/new00023.png", kTabOther, kTabCurrent})) {
         const std::array<std::pair<int, const char*>, 2> buttons{{{101, "img/new00024.png"}, {102, "img/new00023.png"}}};
@@ -869,7 +854,7 @@ void SocietyMainLayer::onClickDemiseButton() {
 void SocietyMainLayer::chooseDemiseRow(int row) {
     NodePtr guild = uiFind(kGuildWindow);
     auto panel = find(guild, kDemisePanel);
-    if (!panel || !m_viceChairman || static_cast<size_t>(row) > m_viceChairman->size()) return;
+    if (!panel || static_cast<size_t>(row) > viceCount()) return;
     const auto look = [&](int r, bool chosen) {
         if (auto l = find<ZULabel>(panel, 23 + r)) l->setColor(chosen ? color_yellow : color_white);
         if (auto l = find<ZULabel>(panel, 33 + r)) l->setColor(chosen ? color_yellow : color_white);
@@ -882,7 +867,7 @@ void SocietyMainLayer::chooseDemiseRow(int row) {
     if (m_demiseRow && *m_demiseRow != row) look(*m_demiseRow, false);
     look(row, true);
     m_demiseRow = row;
-    m_demiseChosen = (*m_viceChairman)[static_cast<size_t>(row - 1)];
+    m_demiseChosen = viceAt(static_cast<size_t>(row - 1));
 }
 
 void SocietyMainLayer::onClickDemiseButtonAction(int tag) {
@@ -914,9 +899,7 @@ void SocietyMainLayer::onClickTwo(int button) {
     m_demiseRow.reset();
     if (button == 0 || !chosen) return;
     // The vice leader shown at the choice, while he still is one.
-    const bool stillVice = m_viceChairman && std::any_of(m_viceChairman->begin(), m_viceChairman->end(),
-                                                         [&](const auto& v) { return v.idMember == chosen->idMember; });
-    if (!stillVice) {
+    if (!isVice(chosen->idMember)) {
         showMessage(L("str3017"));
         return;
     }

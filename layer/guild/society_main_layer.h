@@ -62,7 +62,8 @@ public:
     void listBoxItemSelected(int listTag, int itemTag, int itemIndex);
     void listBoxUnItemSelected(int listTag, int itemTag, int itemIndex);
     const std::optional<std::vector<stSocietyMember>>& members() const { return m_societyMemberList; }
-    const std::optional<std::vector<stSocietyMember>>& viceChairmen() const { return m_viceChairman; }
+    // The vice leaders the hand-over offers, in list order (none: no value).
+    std::optional<std::vector<stSocietyMember>> viceChairmen() const;
 
     // ---- applicants, journal, leaving, the vote and the hand-over
     void processApplyList(ZUDataTransStream& dt);
@@ -90,20 +91,17 @@ private:
     // What changed in the member list since the member page was last drawn: the records from
     // `appendedFrom` on were appended and the records at `replaced` replaced, or (`whole`) the page
     // is to be drawn whole.
-    // `vice` says how the vice leaders changed, in order: a vice leader came at index `k` of them
-    // (the record at `place`), changed there, or went.
-    struct ViceChange {
-        enum Kind : uint8_t { Came, Changed, Went } kind;
-        size_t k, place;
-    };
     struct MemberChange {
         bool whole = true;
         std::optional<size_t> appendedFrom;
         std::vector<size_t> replaced;
-        std::vector<ViceChange> vice;
     };
     // Keeps m_vicePlaces through the record at `place` becoming `rank` (or going, with no rank).
-    void placeVice(size_t place, std::optional<uint32_t> rank, MemberChange& change);
+    void placeVice(size_t place, std::optional<uint32_t> rank);
+    // The vice leaders the hand-over offers: how many, the k-th of them, and whether `id` is one.
+    size_t viceCount() const;
+    const stSocietyMember& viceAt(size_t k) const { return (*m_societyMemberList)[m_vicePlaces[k]]; }
+    bool isVice(uint32_t id) const;
     void showSocietyMemberList(const MemberChange& change);
     void showSocietyMemberList() { showSocietyMemberList(MemberChange{}); }
     // The member page's table drawn by the page before, brought to the change in place: false when
@@ -148,14 +146,13 @@ private:
     std::optional<uint32_t> m_idTribe;
     int m_accuseStatus = 0;
     std::optional<std::vector<stSocietyMember>> m_societyMemberList;
-    std::optional<std::vector<stSocietyMember>> m_viceChairman;
     // Of m_societyMemberList, kept as its records come, change and go: the places by member id,
     // and the places of the vice leaders (position 3) in list order.
     ListIndex<&stSocietyMember::idMember> m_memberIndex;
     std::vector<size_t> m_vicePlaces;
-    // m_viceChairman holds the records at m_vicePlaces, as the last member page drawn left them, so
-    // that a page drawn next applies only what changed.
-    bool m_viceKept = false;
+    // A rank was asked for since the member page was last drawn: the hand-over offers no vice leader
+    // until the page shows the answer.
+    bool m_viceAsked = false;
     // The member table the member page drew last, and the rows of it that a touch framed since.
     NodeRef<ZUListBox> m_memberTable;
     std::vector<int> m_framedMemberRows;

@@ -399,7 +399,7 @@ TEST_F(GuildTest, MemberPartsAndUpdatesLeaveTheTableAsAPageDrawnAnew) {
         if (!list) return Texts{"no table"};
         for (int i = 0; i < list->itemCount(); ++i) {
             auto row = ZUTypeCast::as<ZUDragNode>(list->getItemAtIndex(i));
-            out.push_back(std::to_string(row ? row->getTag() : -1) + (row && row->getFrameType() == 7 ? "" : " framed"));
+            out.push_back(std::to_string(row ? row->getTag() : -1) + (row && row->getFrameType() == ZUDragNode::EnumFrameTypeNone ? "" : " framed"));
         }
         out.push_back("chosen " + std::to_string(list->getSelectedIndex()) + ", at " + std::to_string(static_cast<int>(list->getOffset().y)));
         return out;
@@ -633,6 +633,37 @@ TEST_F(GuildTest, HandOverIsRefusedWhenTheChosenIsNoLongerViceLeader) {
     EXPECT_EQ(sentNumbers(), Texts{});
 }
 
+// A rank asked for leaves the hand-over without vice leaders until the member page shows the answer.
+TEST_F(GuildTest, HandOverOffersNoViceLeaderFromARankRequestUntilTheMembersAreDrawn) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 3}}));
+    menuOn(1);
+    press("9990-5");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:19 u8:0 u32:7 u32:3"});
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{"str3016"}) << "Bo was a vice leader, but a rank is asked for";
+    EXPECT_FALSE(node("8012-99"));
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 3}}));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(text("8012-99-4500-24"), "Ann");
+    EXPECT_EQ(text("8012-99-4500-25"), "Bo");
+}
+
+TEST_F(GuildTest, HandOverOffersTheViceLeaderWhoseRowMovedUpWhenAMemberBeforeHimWent) {
+    openAs(1);
+    sentNumbers();
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 3}, {9, "Cy", 4}}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(7));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(text("8012-99-4500-24"), "Bo");
+    EXPECT_FALSE(node("8012-99-4500-25")) << "one vice leader";
+}
+
 // ---- applicants and the journal
 
 TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
@@ -656,10 +687,11 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->itemCount(), 2);
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1)));
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::castNodeToLabel(table->getItemAtIndex(1)->getChildByTag(1))->getString(), "P23");
+    NodePtr second = table->getItemAtIndex(1);
+    ASSERT_TRUE(second);
+    auto name = ZUTypeCast::castNodeToLabel(second->getChildByTag(1));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getString(), "P23");
     press("8012-801201-0-2-9");
     EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:16 u32:21", "1613 u16:16 u32:23"}));
     EXPECT_FALSE(indicatorShown());
@@ -695,10 +727,11 @@ TEST_F(GuildTest, JournalRowsAddUpAndReplaceTheMemberPage) {
     auto line = ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(0)->getChildByTag(1));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getText(), "*6Ann gave *2100");
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    ASSERT_TRUE(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1)));
-    ASSERT_TRUE(table->getItemAtIndex(1));
-    EXPECT_EQ(ZUTypeCast::as<ParsedNode>(table->getItemAtIndex(1)->getChildByTag(1))->getText(), "*6fought");
+    NodePtr second = table->getItemAtIndex(1);
+    ASSERT_TRUE(second);
+    auto secondLine = ZUTypeCast::as<ParsedNode>(second->getChildByTag(1));
+    ASSERT_TRUE(secondLine);
+    EXPECT_EQ(secondLine->getText(), "*6fought");
 }
 
 // ---- creation

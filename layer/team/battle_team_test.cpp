@@ -158,7 +158,6 @@ TEST_F(BattleTeamTest, MergeUpdateAndRemoveByTeamId) {
     removeTeam(cached, 2);
     removeTeam(cached, 77);
     EXPECT_EQ(ids(cached), (std::vector<uint32_t>{11, 33}));
-    EXPECT_EQ(cached.size(), 2u);
 }
 
 TEST_F(BattleTeamTest, UpdateAndRemoveRepliesRedrawTheList) {

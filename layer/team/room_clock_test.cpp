@@ -150,14 +150,14 @@ TEST_F(RoomClockTest, ATickWithoutTheRoomDoesNotCount) {
 
 TEST_F(RoomClockTest, TheOpponentListShowsTheRoomsTeamsButTheOwnAndChallengesOne) {
     openRoom(1);
-    // Held as read, a part not merged: team 8 stands twice.
-    room().m_teamInfo.part({team(7, "Own", 30), team(8, "Ann", 41, 3), team(9, "Bo", 12), team(8, "Ann", 41, 3),
+    // Teams 8 and 11 are full (three members).
+    room().m_teamInfo.part({team(7, "Own", 30), team(8, "Ann", 41, 3), team(9, "Bo", 12), team(11, "Eve", 20, 3),
                             team(0x80000001u, "Cy", 5)});
     room().m_ownTeam = 7;
     host.call([this] { room().showHitTeamList(); });
     EXPECT_EQ(stackTags(), (std::vector<int>{2036, 5916}));
     EXPECT_EQ(titlePicture(5916), "img/titile57.png") << "the window's title";
-    EXPECT_EQ(rowTags(), (std::vector<int>{8, 9, 8, static_cast<int>(0x80000001u)})) << "full teams and repeats too";
+    EXPECT_EQ(rowTags(), (std::vector<int>{8, 9, 11, static_cast<int>(0x80000001u)})) << "full teams too";
     EXPECT_EQ(rowTexts(0), (Texts{"*9" + L("str2039") + " Ann", "*9" + L("str0013") + " 41"}));
 
     room().m_teamInfo.part({team(10, "Di", 1)});

@@ -313,7 +313,7 @@ void TeamRoom::delTeam(uint32_t teamId) {
     removeBlankRows(*list);
     if (auto at = m_teamRows.find(list, teamId)) {
         list->removeItemAtIndex(*at);
-        m_teamRows.removed(teamId, *at);
+        m_teamRows.removed(*at);
         return;
     }
     addBlankRows(*list);

@@ -173,10 +173,11 @@ TEST_F(RoomListsTest, RowsShowTheirKindsLabelsAndTheFullMark) {
         openRoom(c.kind);
         reply(_MSG_TEAM, teams(71, {c.team}));
         EXPECT_EQ(label(0, 1), c.label1);
-        ASSERT_TRUE(row(0));
-        ASSERT_TRUE(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1)));
-        ASSERT_TRUE(row(0));
-        EXPECT_EQ(ZUTypeCast::castNodeToLabel(row(0)->getChildByTag(1))->getColor(), (ZUColor{255, 132, 0, 255}));
+        NodePtr first = row(0);
+        ASSERT_TRUE(first);
+        auto leader = ZUTypeCast::castNodeToLabel(first->getChildByTag(1));
+        ASSERT_TRUE(leader);
+        EXPECT_EQ(leader->getColor(), (ZUColor{255, 132, 0, 255}));
         EXPECT_EQ(label(0, 3), c.label3);
         EXPECT_EQ(label(0, c.label24Tag), c.label24);
         EXPECT_EQ(labelShown(0, 6), !c.full);

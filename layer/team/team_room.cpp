@@ -175,7 +175,7 @@ std::optional<int> TeamRows::find(const std::shared_ptr<ZUListBox>& list, uint32
 
 void TeamRows::appended(uint32_t idTeam) { m_ids.push_back(idTeam); }
 
-void TeamRows::removed(uint32_t, int position) {
+void TeamRows::removed(int position) {
     if (position >= 0) m_at.erase(m_ids, static_cast<size_t>(position));
 }
 

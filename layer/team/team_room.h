@@ -181,7 +181,7 @@ public:
     void appended(uint32_t idTeam);
     // After find() on the same list: the row of the team at `position` was taken out; the places of
     // the rows after it move up, at the cost of those rows.
-    void removed(uint32_t idTeam, int position);
+    void removed(int position);
     void clear();
 
 private:
