@@ -87,7 +87,7 @@ void SysDialogEnd() {
     auto wnd = ZUWindow::window();
     wnd->setTag(kSysDialogWindowTag);
     wnd->setContentSize({400, 240});
-    auto label = std::make_shared<ZULabel>();
+    auto label = makeNode<ZULabel>();
     label->setString(*done.text);
     wnd->addChild(label, 0, kSysDialogTextTag);
     auto body = ZUNode::node();

@@ -3,7 +3,7 @@
 #include "host/host.h"
 #include "host/sys/scheduler.h"
 
-std::shared_ptr<ActionNode> ActionNode::newActionNode() { return std::make_shared<ActionNode>(); }
+std::shared_ptr<ActionNode> ActionNode::newActionNode() { return makeNode<ActionNode>(); }
 
 ActionNode::~ActionNode() {
     Host* host = Host::current();

@@ -1,7 +1,7 @@
 #include "host/kit/auto_scroll.h"
 
 std::shared_ptr<AutoScrollNode> AutoScrollNode::newAutoScrollNode(ZUSize size) {
-    auto n = std::make_shared<AutoScrollNode>();
+    auto n = makeNode<AutoScrollNode>();
     n->setContentSize(size);
     return n;
 }

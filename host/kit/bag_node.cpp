@@ -13,7 +13,7 @@ bool BagItemButton::dragTo(double x, double y) {
     return true;
 }
 
-std::shared_ptr<BagNode> BagNode::bagNode(int) { return std::make_shared<BagNode>(); }
+std::shared_ptr<BagNode> BagNode::bagNode(int) { return makeNode<BagNode>(); }
 
 bool BagNode::init(int layoutId) {
     auto layout = ZUFunction::getUiById(layoutId);
@@ -22,7 +22,7 @@ bool BagNode::init(int layoutId) {
     std::weak_ptr<ZUNode> weak = weak_from_this();
     for (int i = 0; i < kPlaces; ++i) {
         const int place = m_startPlace + i;
-        auto b = std::make_shared<BagItemButton>();
+        auto b = makeNode<BagItemButton>();
         b->setContentSize({kCell, kCell});
         b->setPosition((i % kColumns) * kCell, (i / kColumns) * kCell);
         b->luaSetSelectorOnClicked([weak, place](int) {

@@ -27,7 +27,7 @@ std::shared_ptr<ZUButton> addButton(ZUNode& parent, int tag, const std::string& 
 }  // namespace
 
 std::shared_ptr<MessageWindow> MessageWindow::windowWithContentType(const std::string& text, int kind) {
-    auto w = std::make_shared<MessageWindow>();
+    auto w = makeNode<MessageWindow>();
     w->m_text = text;
     w->m_kind = kind;
     std::weak_ptr<MessageWindow> weak = w;
@@ -77,7 +77,7 @@ void MessageWindow::pressed(int value) {
     if (h) h(value);
 }
 
-std::shared_ptr<TipWindow> TipWindow::newWindow() { return std::make_shared<TipWindow>(); }
+std::shared_ptr<TipWindow> TipWindow::newWindow() { return makeNode<TipWindow>(); }
 
 void TipWindow::setButtons(const std::string& names, int count) {
     auto list = splitNames(names);

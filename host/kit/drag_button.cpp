@@ -1,6 +1,6 @@
 #include "host/kit/drag_button.h"
 
-std::shared_ptr<DragButton> DragButton::newDragButton() { return std::make_shared<DragButton>(); }
+std::shared_ptr<DragButton> DragButton::newDragButton() { return makeNode<DragButton>(); }
 
 void DragButton::hsetTitle(const std::string& textOrImage) {
     // A title that names a picture of the pack is drawn as the picture.

@@ -2,7 +2,7 @@
 
 std::shared_ptr<ZUForm> ZUForm::formWithRowAndCol(int rows, int columns, double cellWidth, double cellHeight) {
     if (rows <= 0 || columns <= 0) return nullptr;
-    auto f = std::make_shared<ZUForm>();
+    auto f = makeNode<ZUForm>();
     f->m_rows = rows;
     f->m_columns = columns;
     f->m_cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), std::string());

@@ -31,7 +31,7 @@ std::string number(double v) {
 }  // namespace
 
 std::shared_ptr<GuideMaskNode> GuideMaskNode::newGuideMaskNode(ZURect rect, int64_t type, int direction) {
-    auto mask = std::make_shared<GuideMaskNode>();
+    auto mask = makeNode<GuideMaskNode>();
     mask->setContentSize({static_cast<double>(getScreenWidth()), static_cast<double>(getScreenHeight())});
     mask->addGuidePoint(rect, type, direction);
     return mask;

@@ -20,7 +20,7 @@ std::shared_ptr<ItemTipWindow> putUp(std::shared_ptr<ItemTipWindow> tip) {
 
 std::shared_ptr<ItemTipWindow> showTip(const std::string& text, const std::string& title, uint32_t pictureId,
                                        uint32_t itemType) {
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->setText(text);
     tip->setTitle(title);
     tip->m_pictureId = pictureId;
@@ -30,7 +30,7 @@ std::shared_ptr<ItemTipWindow> showTip(const std::string& text, const std::strin
 
 std::shared_ptr<ItemTipWindow> showTipEx(const std::string& buttons, const std::string& text, const std::string& title,
                                          uint32_t pictureId, uint32_t itemType, std::function<void(int)> onReturn) {
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->setText(text);
     tip->setTitle(title);
     tip->m_pictureId = pictureId;
@@ -44,7 +44,7 @@ std::shared_ptr<ItemTipWindow> showTipEx(const std::string& buttons, const std::
 std::shared_ptr<ItemTipWindow> showTip(uint32_t itemType) { return showTip({}, {}, 0, itemType); }
 
 std::shared_ptr<ItemTipWindow> showTipExe(const BagItem& item, const std::string& names, int kind) {
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->setTitle(item.name);
     tip->m_itemType = item.idType;
     tip->m_itemId = item.id;
@@ -58,7 +58,7 @@ std::shared_ptr<ItemTipWindow> showTipForWingsNoBtn(const BagItem& item) { retur
 
 std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item) {
     constexpr uint32_t kSlotSpan = 100000000u;  // one equipment slot per hundred million
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->setTitle(item.name);
     tip->m_itemType = item.idType;
     tip->m_itemId = item.id;
@@ -82,14 +82,14 @@ std::shared_ptr<ItemTipWindow> showBagItemTip(const BagItem& item) {
 }
 
 std::shared_ptr<ItemTipWindow> showOtherItemTip(uint32_t itemId) {
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->setText("item " + std::to_string(itemId));
     tip->m_itemId = itemId;
     return putUp(std::move(tip));
 }
 
 std::shared_ptr<ItemTipWindow> luaShowTipCpp(int kind, uint32_t amount) {
-    auto tip = std::make_shared<ItemTipWindow>();
+    auto tip = makeNode<ItemTipWindow>();
     tip->m_kind = kind;
     tip->m_amount = amount;
     return putUp(std::move(tip));

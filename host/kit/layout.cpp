@@ -222,14 +222,14 @@ NodePtr makeNode(const TemplateNode& t) {
     switch (t.kind) {
         case LayoutKind::Window: return ZUWindow::window();
         case LayoutKind::Button: return ZUButton::button();
-        case LayoutKind::Label: return std::make_shared<ZULabel>();
-        case LayoutKind::Image: return std::make_shared<ZUImage>();
+        case LayoutKind::Label: return ::makeNode<ZULabel>();
+        case LayoutKind::Image: return ::makeNode<ZUImage>();
         case LayoutKind::DragNode: return ZUDragNode::node();
         case LayoutKind::Edit: return ZUEdit::edit();
-        case LayoutKind::TextBox: return std::make_shared<ZUTextBox>();
-        case LayoutKind::ListBox: return std::make_shared<ZUListBox>();
-        case LayoutKind::MultiPage: return std::make_shared<ZUMultiPage>();
-        case LayoutKind::PageScrollBox: return std::make_shared<ZUPageScrollBox>();
+        case LayoutKind::TextBox: return ::makeNode<ZUTextBox>();
+        case LayoutKind::ListBox: return ::makeNode<ZUListBox>();
+        case LayoutKind::MultiPage: return ::makeNode<ZUMultiPage>();
+        case LayoutKind::PageScrollBox: return ::makeNode<ZUPageScrollBox>();
         case LayoutKind::CheckBox: return ZUCheckBox::box();
         case LayoutKind::Node: return ZUNode::node();
         case LayoutKind::RadioGroup: return ZURadioGroup::newZURadioGroup();

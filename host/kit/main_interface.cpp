@@ -22,7 +22,7 @@ std::shared_ptr<MainInterface> GameScene::getMainInterface() {
         if (child->getTag() != MainInterface::kTag) continue;
         if (auto mi = std::dynamic_pointer_cast<MainInterface>(child)) return mi;
     }
-    auto mi = std::make_shared<MainInterface>();
+    auto mi = makeNode<MainInterface>();
     root->addChild(mi, 0, MainInterface::kTag);
     return mi;
 }

@@ -11,7 +11,7 @@ std::shared_ptr<MenuList> menuList(const std::string& title, int style, const st
     ZUNode* root = scene ? scene->getUINode() : nullptr;
     if (!root) return nullptr;
     root->removeChildByTag(kMenuListTag);
-    auto menu = std::make_shared<MenuList>();
+    auto menu = makeNode<MenuList>();
     menu->m_style = style;
     menu->m_title = title;
     auto label = ZULabel::labelWithStringFont(title, "", 12);

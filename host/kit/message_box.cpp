@@ -1,7 +1,7 @@
 #include "host/kit/message_box.h"
 
 std::shared_ptr<ZUMessageBox> ZUMessageBox::boxWithContent(const std::string& text) {
-    auto b = std::make_shared<ZUMessageBox>();
+    auto b = makeNode<ZUMessageBox>();
     b->m_text = text;
     return b;
 }

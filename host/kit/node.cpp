@@ -433,7 +433,7 @@ bool ZUDragNode::dragTo(double x, double y) {
     return true;
 }
 
-std::shared_ptr<ZUEdit> ZUEdit::edit() { return std::make_shared<ZUEdit>(); }
+std::shared_ptr<ZUEdit> ZUEdit::edit() { return makeNode<ZUEdit>(); }
 
 namespace {
 // Bytes of the UTF-8 character that starts with c (a stray byte counts as one).
@@ -522,7 +522,7 @@ void ZUEdit::typeText(const std::string& t) {
 }
 
 std::shared_ptr<ZUTextBox> ZUTextBox::boxWithWidthHeight(double w, double h) {
-    auto b = std::make_shared<ZUTextBox>();
+    auto b = makeNode<ZUTextBox>();
     b->setContentSize({w, h});
     return b;
 }
@@ -565,7 +565,7 @@ void ZUTextBox::typeText(const std::string& text) {
 }
 
 std::shared_ptr<ZUListBox> ZUListBox::boxWithWidthHeight(double w, double h) {
-    auto b = std::make_shared<ZUListBox>();
+    auto b = makeNode<ZUListBox>();
     b->setContentSize({w, h});
     return b;
 }
@@ -659,7 +659,7 @@ bool ZUListBox::selectByTouch(int index) {
     return true;
 }
 
-std::shared_ptr<ZUMultiPage> ZUMultiPage::pageWithType(int) { return std::make_shared<ZUMultiPage>(); }
+std::shared_ptr<ZUMultiPage> ZUMultiPage::pageWithType(int) { return makeNode<ZUMultiPage>(); }
 
 void ZUMultiPage::addPage(const NodePtr& page) {
     if (!page) return;
@@ -711,7 +711,7 @@ void ZUMultiPage::canclePageSelectedFlag(int index) {
 }
 
 std::shared_ptr<ZUPageScrollBox> ZUPageScrollBox::boxWithWidthHeight(double w, double h) {
-    auto b = std::make_shared<ZUPageScrollBox>();
+    auto b = makeNode<ZUPageScrollBox>();
     b->setContentSize({w, h});
     return b;
 }
@@ -765,7 +765,7 @@ bool ZUPageScrollBox::scroll(int direction) {
 std::shared_ptr<ZUAnimationNode> ZUAnimationNode::nodeWithAnimation(const std::string& name, int group, int index) {
     Host* host = Host::current();
     if (!host || !host->resources().hasAnimation(name, group, index)) return nullptr;
-    auto a = std::make_shared<ZUAnimationNode>();
+    auto a = makeNode<ZUAnimationNode>();
     a->m_name = name;
     a->m_group = group;
     a->m_index = index;

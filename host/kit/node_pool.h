@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -80,5 +81,6 @@ struct Allocator {
 // A new node of kind T, as std::make_shared<T>(args...) would make it, in pooled memory.
 template <class T, class... Args>
 std::shared_ptr<T> makeNode(Args&&... args) {
+    static_assert(std::is_base_of_v<ZUNode, T>, "the pools are for nodes");
     return std::allocate_shared<T>(node_pool::Allocator<T>(), std::forward<Args>(args)...);
 }

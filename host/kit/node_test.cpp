@@ -1,10 +1,12 @@
 #include "host/host.h"
 #include "host/kit/auto_scroll.h"
+#include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/kit/node_pool.h"
 #include "host/kit/scene_hooks.h"
 #include "host/kit/table_box.h"
+#include "host/kit/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -572,6 +574,41 @@ TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     EXPECT_EQ(node_pool::usage().blocks, before.blocks);
     node_pool::trim();
     EXPECT_LE(node_pool::usage().chunks, before.chunks + 1) << "the emptied chunks went back, one kept";
+}
+
+// Every kind of node the kit makes is made in the pools, each one block, and gives it back when
+// it goes: a long list's rows of any kind, and a window built from a layout, stand together there.
+TEST(NodePool, EveryKindOfNodeTheKitMakesTakesOneBlockAndGivesItBack) {
+    const std::vector<std::pair<const char*, std::function<NodePtr()>>> makers = {
+        {"list box", [] { return ZUListBox::boxWithWidthHeight(10, 10); }},
+        {"text box", [] { return ZUTextBox::boxWithWidthHeight(10, 10); }},
+        {"multi-page", [] { return ZUMultiPage::pageWithType(0); }},
+        {"page scroll box", [] { return ZUPageScrollBox::boxWithWidthHeight(10, 10); }},
+        {"edit", [] { return ZUEdit::edit(); }},
+        {"count-down", [] { return CountDownNode::newCountDownNode(); }},
+        {"radio group", [] { return ZURadioGroup::newZURadioGroup(); }},
+        {"frame window", [] { return FrameWindow::frameWnd(); }},
+        {"page hint", [] { return ZUPageHint::hintWithType(); }},
+        {"marked-up text", [] { return ParsedNode::getParsedNode("x", 0, 12); }},
+    };
+    for (const auto& [kind, make] : makers) {
+        const size_t before = node_pool::usage().blocks;
+        NodePtr n = make();
+        ASSERT_NE(n, nullptr) << kind;
+        EXPECT_EQ(node_pool::usage().blocks, before + 1) << kind;
+        n.reset();
+        EXPECT_EQ(node_pool::usage().blocks, before) << kind;
+    }
+    // A layout's window and its six nodes, and the window's keys of its children.
+    const size_t before = node_pool::usage().blocks;
+    NodePtr window = buildNodeFromJson(
+        R"({"kind": "window", "children": [{"kind": "label"}, {"kind": "image"}, {"kind": "textbox"}, {"kind": "listbox"},)"
+        R"( {"kind": "multipage"}, {"kind": "pagescrollbox"}]})");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getChildrenCount(), 6u);
+    EXPECT_EQ(node_pool::usage().blocks, before + 8);
+    window.reset();
+    EXPECT_EQ(node_pool::usage().blocks, before);
 }
 
 // Labels of one size, grouped by the chunk they stand in: made one at a time, a label that makes

@@ -47,12 +47,12 @@ ZUPoint RepeatForever::positionAt(ZUPoint start, double t) const {
 std::shared_ptr<ZUParticleNode> ZUParticleNode::nodeWithFileName(std::string_view file, ZUPoint scale) {
     Host* host = Host::current();
     if (!host || !host->resources().resolve(file)) return nullptr;
-    auto node = std::make_shared<ZUParticleNode>();
+    auto node = makeNode<ZUParticleNode>();
     node->m_file = std::string(file);
     node->m_scalePoint = scale;
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
-    auto emitter = std::make_shared<ZUParticleEmitter>();
+    auto emitter = makeNode<ZUParticleEmitter>();
     node->addChild(emitter);
     node->m_emitter = emitter;
     return node;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 std::shared_ptr<ZUProgressBar> ZUProgressBar::barWithType(int type) {
-    auto b = std::make_shared<ZUProgressBar>();
+    auto b = makeNode<ZUProgressBar>();
     b->m_type = type;
     return b;
 }

@@ -4,7 +4,7 @@
 
 std::shared_ptr<ZUImage> getQualityNode(int mark) {
     if (mark < 0) return nullptr;
-    auto frame = std::make_shared<ZUImage>();
+    auto frame = makeNode<ZUImage>();
     frame->setImage("quality:" + std::to_string(mark));
     return frame;
 }

@@ -14,7 +14,7 @@ std::shared_ptr<ZURole> ZURole::roleWithAnimation(const std::shared_ptr<ZUAnimat
 void ZURole::setHeroFootAnimation(int rank, const std::shared_ptr<ZUAnimationNode>& body) {
     if (!body) return;
     body->removeChildByTag(kHeroFootTag);
-    auto foot = std::make_shared<ZUImage>();
+    auto foot = makeNode<ZUImage>();
     foot->setImage("foot:" + std::to_string(rank));
     body->addChild(foot, -1, kHeroFootTag);
 }
@@ -32,7 +32,7 @@ void ZURole::resetHeroBackAnimationPosition(const std::shared_ptr<ZUAnimationNod
     if (NodePtr back = body->getChildByTag(kHeroBackTag)) back->setPosition(p);
 }
 
-std::shared_ptr<ZURoleNode> ZURoleNode::node() { return std::make_shared<ZURoleNode>(); }
+std::shared_ptr<ZURoleNode> ZURoleNode::node() { return makeNode<ZURoleNode>(); }
 
 std::shared_ptr<ZURoleNode> ZURoleNode::nodeWithRole(const std::shared_ptr<ZURole>& role) {
     auto n = node();

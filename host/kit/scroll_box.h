@@ -9,7 +9,7 @@
 class ZUScrollBox : public ZUNode {
 public:
     static std::shared_ptr<ZUScrollBox> boxWithWidthHeight(double w, double h) {
-        auto box = std::make_shared<ZUScrollBox>();
+        auto box = makeNode<ZUScrollBox>();
         box->setContentSize({w, h});
         return box;
     }

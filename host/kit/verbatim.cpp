@@ -7,7 +7,7 @@
 
 std::shared_ptr<VerbatimDisplay> VerbatimDisplay::newVerbatimDisplay(double width, double height,
                                                                      const std::string& font, double fontSize) {
-    auto n = std::make_shared<VerbatimDisplay>();
+    auto n = makeNode<VerbatimDisplay>();
     n->setContentSize({width, height});
     n->m_font = font;
     n->m_fontSize = fontSize;

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
-std::shared_ptr<FrameWindow> FrameWindow::frameWnd() { return std::make_shared<FrameWindow>(); }
+std::shared_ptr<FrameWindow> FrameWindow::frameWnd() { return makeNode<FrameWindow>(); }
 
-std::shared_ptr<ZURadioGroup> ZURadioGroup::newZURadioGroup() { return std::make_shared<ZURadioGroup>(); }
+std::shared_ptr<ZURadioGroup> ZURadioGroup::newZURadioGroup() { return makeNode<ZURadioGroup>(); }
 
 void ZURadioGroup::setGrid(int rows, int columns, double rowWidth, double columnHeight) {
     m_rows = rows > 0 ? rows : 1;
@@ -94,7 +94,7 @@ std::shared_ptr<BtnMainInterface> BtnMainInterface::getMainInterfaceButton(const
 // ---- count-down
 
 std::shared_ptr<CountDownNode> CountDownNode::newCountDownNode(int kind, double fontSize) {
-    auto n = std::make_shared<CountDownNode>();
+    auto n = makeNode<CountDownNode>();
     n->m_kind = kind;
     n->m_fontSize = fontSize;
     return n;
@@ -153,7 +153,7 @@ std::string CountDownNode::displayText() const {
 // ---- marked-up text
 
 std::shared_ptr<ParsedNode> ParsedNode::getParsedNode(const std::string& text, int, double fontSize) {
-    auto n = std::make_shared<ParsedNode>();
+    auto n = makeNode<ParsedNode>();
     n->m_text = text;
     n->m_fontSize = fontSize;
     return n;
@@ -198,7 +198,7 @@ std::string getStringLine(const std::string& text, int perLine) {
 }
 
 std::shared_ptr<ZUPageHint> ZUPageHint::hintWithType(int type) {
-    auto h = std::make_shared<ZUPageHint>();
+    auto h = makeNode<ZUPageHint>();
     h->m_type = type;
     return h;
 }

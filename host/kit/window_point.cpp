@@ -1,7 +1,7 @@
 #include "host/kit/window_point.h"
 
 std::shared_ptr<ZUWindowPoint> ZUWindowPoint::node(ZUSize size) {
-    auto n = std::make_shared<ZUWindowPoint>();
+    auto n = makeNode<ZUWindowPoint>();
     n->setContentSize(size);
     return n;
 }

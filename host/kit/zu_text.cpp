@@ -1,7 +1,7 @@
 #include "host/kit/zu_text.h"
 
 std::shared_ptr<ZUText> ZUText::textWithWidthFont(double width, const std::string& font, double fontSize) {
-    auto t = std::make_shared<ZUText>();
+    auto t = makeNode<ZUText>();
     t->m_width = width;
     t->m_font = font;
     t->m_fontSize = fontSize;

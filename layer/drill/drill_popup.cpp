@@ -52,7 +52,7 @@ std::shared_ptr<ZUWindow> yanwu3::initControl() {
     auto panel = newPanel(2, kWidth, kHeight, ZUDragNode::EnumFrameTypeListNormal);
     panel->setPosition(SX(10), SY(10));
     wnd->addChild(panel, 0, 2);
-    auto portrait = std::make_shared<ZUImage>();
+    auto portrait = makeNode<ZUImage>();
     portrait->setImage("faceicon/311003.jp");
     portrait->setAnchorPoint({0.5, 0.5});
     portrait->setPosition(SX(40), SY(100));

@@ -206,17 +206,17 @@ std::shared_ptr<ZUWindow> BattleRewards::initControl() {
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(screen);
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
     addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
-    auto portrait = std::make_shared<ZUImage>();
+    auto portrait = makeNode<ZUImage>();
     portrait->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     portrait->setPosition(0, 0);
     wnd->addChild(portrait, 1, 4);
     addImage(*wnd, 5, "2.0/fight/new01018.png", {SX(300), SY(150)});
-    auto rating = std::make_shared<ZUImage>();
+    auto rating = makeNode<ZUImage>();
     rating->setAnchorPoint(ANCHOR_CENTER);
     rating->setPosition(SX(380), SY(230));
     wnd->addChild(rating, 2, 6);
     for (int i = 0; i < 3; ++i) {
-        auto row = std::make_shared<ZUImage>();
+        auto row = makeNode<ZUImage>();
         row->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
         row->setPosition(SX(330), SY(170 - 30 * i));
         wnd->addChild(row, 2, kRowTags[i]);

@@ -227,7 +227,7 @@ std::shared_ptr<ZUDragNode> BattleStrengthen1::initControl(int n) {
     cell->setFrameVisibled(false);
     cell->setDragEnabled(false);
     auto bg = ZUImage::imageWithFile("img/new00105.png");
-    if (!bg) bg = std::make_shared<ZUImage>();
+    if (!bg) bg = makeNode<ZUImage>();
     bg->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     bg->setContentSize({SX(172), SY(75)});
     cell->addChild(bg, 0, 1);

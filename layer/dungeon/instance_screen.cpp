@@ -307,7 +307,7 @@ void GameCopyController::fillStageCell(ZUNode& cell, int position) {
     cell.addChild(enter, 1, position);
 
     auto image = ZUImage::imageWithFile("instance/ins00013.png");
-    if (!image) image = std::make_shared<ZUImage>();
+    if (!image) image = makeNode<ZUImage>();
     image->setIsVisible(false);
     image->setAnchorPoint(ANCHOR_CENTER);
     image->setPosition(SX(kEnterW / 2), SY(kEnterH / 2));

@@ -97,17 +97,17 @@ std::shared_ptr<ZUWindow> BattleRewards_MoneyTree::initControl() {
     if (auto bg = addImage(*wnd, 1, "2.0/begin/new00944.png", {SX(kWndW / 2), SY(kWndH / 2)})) bg->setContentSize(SCREEN_SIZE());
     addImage(*wnd, 2, "2.0/begin/new00940.png", {SX(kWndW / 2), SY(kWndH)}, {0.5, 1});
     addImage(*wnd, 3, "2.0/fight/new01019.png", {SX(kWndW), 0}, ANCHOR_RIGHT_BOTTOM);
-    auto portrait = std::make_shared<ZUImage>();
+    auto portrait = makeNode<ZUImage>();
     portrait->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     wnd->addChild(portrait, 1, 4);
     addImage(*wnd, 5, "2.5/guard/new01212.png", {SX(300), SY(150)});
-    auto rating = std::make_shared<ZUImage>();
+    auto rating = makeNode<ZUImage>();
     rating->setAnchorPoint(ANCHOR_CENTER);
     rating->setPosition(SX(380), SY(230));
     wnd->addChild(rating, 2, 6);
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < kRows[r].images; ++k) {
-            auto star = std::make_shared<ZUImage>();
+            auto star = makeNode<ZUImage>();
             star->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
             star->setPosition(SX(330 + 30 * k), SY(170 - 30 * r));
             wnd->addChild(star, 2, kRows[r].tags[k]);

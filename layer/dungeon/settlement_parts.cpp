@@ -39,7 +39,7 @@ void slidePortraitIn(ZUWindow& wnd, std::function<void()> arrived) {
     portrait->setIsVisible(false);
     portrait->setImage(image);
     auto slide = ActionNode::newActionNode();
-    auto copy = std::make_shared<ZUImage>();
+    auto copy = makeNode<ZUImage>();
     copy->setImage(image);
     copy->setAnchorPoint(ANCHOR_LEFT_BOTTOM);
     slide->addChild(copy, 0, 1);
@@ -78,7 +78,7 @@ void showRating(ZUWindow& wnd, int stars, bool visible) {
     if (!rating) return;
     rating->setImage(RES(kRatings[std::clamp(stars, 1, 3) - 1]));
     for (int mark = 1; mark <= 3; ++mark) {
-        auto star = std::make_shared<ZUImage>();
+        auto star = makeNode<ZUImage>();
         star->setImage(RES(mark <= stars ? kLit : kDim));
         star->setPosition(rating->getContentSize().width * mark / 4 + SX(10), -SY(5));
         rating->addChild(star, 1, mark);

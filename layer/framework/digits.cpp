@@ -183,7 +183,7 @@ NodePtr newImgCountDownNodeWithTime(int64_t seconds, std::function<void(int)> ha
     if (seconds <= 0 || !host) return nullptr;
     auto display = makeCountDownDisplay(seconds);
     if (!display) return nullptr;
-    auto node = std::make_shared<ImgCountDownNode>(seconds, std::move(handler));
+    auto node = makeNode<ImgCountDownNode>(seconds, std::move(handler));
     node->setContentSize(display->getContentSize());
     node->addChild(display, 0, kCountDownDisplayTag);
     node->start(host->scheduler());

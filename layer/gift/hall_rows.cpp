@@ -249,7 +249,7 @@ void addRowTexts(ZUNode& row, const std::string& name, const std::string& progre
 }
 
 ZUNode& addRowContent(ZUNode& row) {
-    auto content = std::make_shared<ZUNode>();
+    auto content = makeNode<ZUNode>();
     content->setPosition(SX(kContentX), 0);
     content->setContentSize({SX(kContentW), SY(kRowH)});
     row.addChild(content, 1, kContentTag);
@@ -257,7 +257,7 @@ ZUNode& addRowContent(ZUNode& row) {
 }
 
 std::shared_ptr<ZUButton> addRowButton(ZUNode& row, const std::string& title, int look, ClickHandler press) {
-    auto holder = std::make_shared<ZUNode>();
+    auto holder = makeNode<ZUNode>();
     holder->setPosition(SX(kHolderX), SY(kHolderY));
     holder->setContentSize({SX(kButtonW), SY(kButtonH)});
     row.addChild(holder, 1, kButtonHolderTag);

@@ -328,7 +328,7 @@ void BlowRecruit::addListRow(ZUListBox& list, const PartnerInfo& partner, int po
     auto row = newListRow(179, 50, position);
     std::shared_ptr<ZUImage> face = image(kRowFaceImage, 2);
     if (const std::string path = RES("faceicon/" + std::to_string(partner.nFacePhoto) + ".jp"); !path.empty()) {
-        if (!face) face = std::make_shared<ZUImage>();
+        if (!face) face = makeNode<ZUImage>();
         face->setImage(path);
         face->setScale(kFaceScale);
     }

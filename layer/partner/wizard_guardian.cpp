@@ -203,7 +203,7 @@ void WizardGuardian::placeColumn(ZUWindow& wnd) {
     if (picture.empty()) return;
     auto column = find<ZUImage>(&wnd, kColumnTag);
     if (!column) {
-        column = std::make_shared<ZUImage>();
+        column = makeNode<ZUImage>();
         column->setAnchorPoint({0.5, 0.5});
         wnd.addChild(column, 0, kColumnTag);
     }

@@ -217,7 +217,7 @@ void LookOtherPlayerInfo::DisplayPlayer(const stPlayerDetailedInfo& tmp) {
     const double top = kDetailHeight - kTextGap;
     double left = kTextGap;
     if (const auto path = getFaceImagePath(tmp.dwLookFace)) {
-        auto face = std::make_shared<ZUImage>();
+        auto face = makeNode<ZUImage>();
         face->setImage(*path);
         face->setContentSize({SX(kFaceSize), SY(kFaceSize)});
         face->setAnchorPoint(ANCHOR_LEFT_TOP);

@@ -412,7 +412,7 @@ NodePtr BattleTeamWnd::card(bool build) {
     auto text = getItemTextNode(L("str3324"), 0);
     text->setPosition(SX(10), SY(40));
     c->addChild(text, 0, 4);
-    auto picture = std::make_shared<ZUImage>();
+    auto picture = makeNode<ZUImage>();
     picture->setImage(RES("instance/20101.png"));
     picture->setContentSize({SX(140), SY(100)});
     picture->setPosition(SX(10), SY(120));
@@ -506,7 +506,7 @@ void BattleTeamWnd::setGameCopyName() {
         picture->removeChildByTag(kBossTag);
         if (boss)
             if (const std::string bossPath = RES("PlotPhoto/" + std::to_string(*boss) + ".png"); !bossPath.empty()) {
-                auto b = std::make_shared<ZUImage>();
+                auto b = makeNode<ZUImage>();
                 b->setImage(bossPath);
                 b->setAnchorPoint({0.5, 1});
                 b->setPosition(picture->getContentSize().width / 2, picture->getContentSize().height);

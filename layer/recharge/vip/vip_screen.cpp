@@ -220,7 +220,7 @@ std::shared_ptr<ZUWindow> VIPBase::initControl() {
     top->addChild(tip, 1, 92);
     wnd->addChild(top, 2, 19);
 
-    if (auto badge = std::make_shared<ZUImage>()) {  // the picture is set once the level is known
+    if (auto badge = makeNode<ZUImage>()) {  // the picture is set once the level is known
         badge->setAnchorPoint(ANCHOR_CENTER);
         badge->setPosition(SX(40), SY(270));
         wnd->addChild(badge, 3, 20);
