@@ -4,38 +4,17 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <iterator>
 #include <utility>
 
 #ifdef NODE_POOL_POISONS
 #include <sanitizer/asan_interface.h>
 #endif
 
-namespace {
+namespace node_pool::detail {
 
-// Under AddressSanitizer the memory that no node holds is poisoned: every block not handed out,
-// and the end of a block beyond what its node asked for. The pool's own bookkeeping stays clear:
-// the chunk headers are never poisoned, and a free block's link is unpoisoned just while the pool
-// writes or reads it.
-#ifdef NODE_POOL_POISONS
-void poison(void* p, size_t bytes) { ASAN_POISON_MEMORY_REGION(p, bytes); }
-void unpoison(void* p, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(p, bytes); }
-#else
-void poison(void*, size_t) {}
-void unpoison(void*, size_t) {}
-#endif
-
-constexpr size_t kGrain = 32;              // block sizes are multiples of this
-constexpr size_t kLargest = 1024;          // larger nodes go to the heap
-constexpr size_t kChunkBytes = 32 * 1024;  // a chunk, aligned to its size: a block finds its chunk by its address
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct SizePool;
-
-// At the start of its memory; its blocks follow.
+// At the start of its memory; its blocks follow. While a chunk is its pool's first with room,
+// the pool keeps its free blocks, its carving and its count (see SizePool), and these three
+// fields are left as they were.
 struct Chunk {
     SizePool* owner;
     Chunk* prev;       // in the owner's chunks with room
@@ -45,34 +24,77 @@ struct Chunk {
     uint32_t held;     // blocks that nodes hold
     uint32_t blockBytes;
 };
+
+// A full chunk is in no list: a block given back finds it. An emptied chunk waits for the next
+// nodes until the host settles (trim), so that a page dropped and drawn again in one call takes
+// its chunks back; then all but one go back to the heap. (The only chunk with room stays with
+// room when it empties, as a small page's nodes come and go.) Only the sizes where a chunk
+// emptied are looked at when the host settles.
+thread_local constinit std::array<SizePool, kLargest / kGrain> t_pools{};
+thread_local constinit KeptLists t_kept{};
+
+// Under AddressSanitizer the memory that no node holds is poisoned: every block not handed out,
+// and the end of a block beyond what its node asked for. The pool's own bookkeeping stays clear:
+// the chunk headers are never poisoned, and a free block's link is unpoisoned just while the pool
+// writes or reads it.
+#ifdef NODE_POOL_POISONS
+void poison(void* p, size_t bytes) noexcept { ASAN_POISON_MEMORY_REGION(p, bytes); }
+void unpoison(void* p, size_t bytes) noexcept { ASAN_UNPOISON_MEMORY_REGION(p, bytes); }
+#endif
+
+}  // namespace node_pool::detail
+
+namespace {
+
+using namespace node_pool::detail;
+
 constexpr size_t kFirstBlock = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
 
-// The chunks of one block size. A full chunk is in no list: a block given back finds it. An
-// emptied chunk waits for the next nodes until the host settles (trim), so that a page dropped
-// and drawn again in one call takes its chunks back; then all but one go back to the heap. (The
-// only chunk with room stays with room when it empties, as a small page's nodes come and go.)
-// Only the sizes where a chunk emptied are looked at when the host settles.
-struct SizePool {
-    Chunk* withRoom;  // chunks with a block to hand out, the latest to get room first
-    Chunk* empty;     // emptied chunks, linked by next
-};
-
-// Trivially destructible, so that nodes released while the program ends (by static objects
-// destroyed after this thread's storage) find it still usable; chunks left at the end go back
-// with the process.
-thread_local std::array<SizePool, kLargest / kGrain> t_pools{};
-thread_local size_t t_chunks = 0, t_blocks = 0;
+// Chunks taken from the heap and not given back; blocks nodes hold in chunks that are no pool's
+// first (the first chunks' are counted by their pools).
+thread_local size_t t_chunks = 0, t_blocksElsewhere = 0;
 // The sizes (a bit each) whose pool may have an emptied chunk to give back at the next trim.
 thread_local uint32_t t_emptied = 0;
 static_assert(kLargest / kGrain <= 32, "a bit for each size");
 
-size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+// The blocks a chunk of each size has.
+constexpr auto kBlocksInAChunk = [] {
+    std::array<uint32_t, kLargest / kGrain> blocks{};
+    for (size_t cls = 0; cls < blocks.size(); ++cls) blocks[cls] = static_cast<uint32_t>((kChunkBytes - kFirstBlock) / blockBytesOf(cls));
+    return blocks;
+}();
 
 char* firstBlock(Chunk* c) { return reinterpret_cast<char*>(c) + kFirstBlock; }
 char* chunkEnd(Chunk* c) { return reinterpret_cast<char*>(c) + kChunkBytes; }
 bool hasRoom(Chunk* c) { return c->freed || static_cast<size_t>(chunkEnd(c) - c->fresh) >= c->blockBytes; }
-Chunk* chunkOf(void* p) { return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~(uintptr_t{kChunkBytes} - 1)); }
 
+// The first chunk's state, from the pool into its header, before another chunk comes first.
+void stow(SizePool& pool) {
+    Chunk* c = pool.withRoom;
+    if (!c) return;
+    c->freed = pool.freed;
+    c->fresh = pool.fresh;
+    c->held = pool.held;
+    t_blocksElsewhere += pool.held;
+}
+
+// The first chunk's state, from its header into the pool, once it has come first.
+void takeUp(SizePool& pool, size_t cls) {
+    Chunk* c = pool.withRoom;
+    if (!c) {
+        pool.freed = nullptr;
+        pool.fresh = nullptr;
+        pool.held = pool.room = 0;
+        return;
+    }
+    pool.freed = c->freed;
+    pool.fresh = c->fresh;
+    pool.held = c->held;
+    pool.room = kBlocksInAChunk[cls];
+    t_blocksElsewhere -= c->held;
+}
+
+// A chunk with room comes first (the first chunk's state already stowed).
 void link(SizePool& pool, Chunk* c) {
     c->prev = nullptr;
     c->next = pool.withRoom;
@@ -86,6 +108,19 @@ void unlink(SizePool& pool, Chunk* c) {
     if (c->next) c->next->prev = c->prev;
     c->prev = c->next = nullptr;
 }
+
+// An emptied chunk, carved again from its start when it is next taken.
+void toEmptied(SizePool& pool, Chunk* c, size_t cls) {
+    c->freed = nullptr;
+    c->fresh = firstBlock(c);
+    c->held = 0;
+    c->next = pool.empty;
+    pool.empty = c;
+    t_emptied |= 1u << cls;
+}
+
+// Whether the only chunk with room is an emptied one (the one of its size that stays).
+bool onlyChunkWithRoomEmptied(const SizePool& pool) { return pool.withRoom && pool.held == 0 && !pool.withRoom->next; }
 
 Chunk* newChunk(SizePool& pool, size_t blockBytes) {
     void* memory = ::operator new(kChunkBytes, std::align_val_t{kChunkBytes});
@@ -103,161 +138,152 @@ void deleteChunk(Chunk* c) {
     --t_chunks;
 }
 
-// ---- kept child lists
-
-using ChildList = std::vector<std::shared_ptr<ZUNode>>;
-constexpr size_t kKeptListsFloor = 2048;  // lists a settled thread may keep whatever it shows
-constexpr size_t kLargestKeptList = 16;   // children a kept list has room for at most
-constexpr size_t kFirstRoom = 8;          // a node that has children mostly has a few
-
-// The store is made on first use and never destroyed (a pointer, so that the thread's storage
-// stays trivially destructible, as above).
-struct KeptLists {
-    std::vector<ChildList>* lists;
-    size_t inNodes;  // lists that nodes hold now
-    bool over;       // more kept than the next trim leaves
-};
-thread_local KeptLists t_kept{};
-
-// The emptied chunks of the sizes in `due` (a bit each) go back, one of each size staying.
+// The emptied chunks of the sizes in `due` (a bit each) go back, one of each size staying: the
+// highest in memory, so that the heap's top is not given back to the system after every window
+// and taken again (faulted in afresh) by the next; the others fill the heap below it.
 [[gnu::noinline]] void trimChunks(uint32_t due) noexcept {
     for (; due != 0; due &= due - 1) {
-        SizePool& pool = t_pools[static_cast<size_t>(std::countr_zero(due))];
-        // One emptied chunk stays: one among those with room, or else the first emptied.
-        const bool oneKept = pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next;
-        Chunk* next = pool.empty;
-        if (next && !oneKept) next = next->next;
-        if (pool.empty && !oneKept) pool.empty->next = nullptr;
-        else pool.empty = nullptr;
+        const size_t cls = static_cast<size_t>(std::countr_zero(due));
+        SizePool& pool = t_pools[cls];
+        const bool firstEmptied = onlyChunkWithRoomEmptied(pool);
+        uintptr_t highest = firstEmptied ? reinterpret_cast<uintptr_t>(pool.withRoom) : 0;
+        for (Chunk* c = pool.empty; c; c = c->next) highest = std::max(highest, reinterpret_cast<uintptr_t>(c));
+        Chunk* next = std::exchange(pool.empty, nullptr);
         while (next) {
             Chunk* c = next;
             next = c->next;
+            if (reinterpret_cast<uintptr_t>(c) != highest) {
+                deleteChunk(c);
+                continue;
+            }
+            c->next = nullptr;
+            pool.empty = c;
+        }
+        if (firstEmptied && pool.empty) {
+            Chunk* c = pool.withRoom;
+            unlink(pool, c);
+            takeUp(pool, cls);
             deleteChunk(c);
         }
     }
 }
 
+// ---- kept child lists
+
+constexpr size_t kKeptListsFloor = 2048;  // lists a settled thread may keep whatever it shows
+constexpr size_t kFirstSlots = 256;       // the store's first room
+
+// The store moved to `room` slots (at least its count); false when there is no memory for it.
+bool moveKeptLists(size_t room) noexcept {
+    ChildList* slots = new (std::nothrow) ChildList[room];
+    if (!slots) return false;
+    for (size_t i = 0; i < t_kept.count; ++i) slots[i].swap(t_kept.slots[i]);
+    delete[] t_kept.slots;
+    t_kept.slots = slots;
+    t_kept.room = room;
+    return true;
+}
+
 // The kept lists beyond what the lists in use could take again (at least the floor stays) go.
 [[gnu::noinline]] void trimKeptLists() noexcept {
-    if (!t_kept.lists) return;
     const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
-    if (t_kept.lists->size() <= keep) return;
-    t_kept.lists->resize(keep);
+    if (t_kept.count <= keep) return;
+    for (size_t i = keep; i < t_kept.count; ++i) ChildList().swap(t_kept.slots[i]);
+    t_kept.count = keep;
     // The room goes only once it is four times what stays, and twice that stays: a store that
     // shrank by a few lists neither moves them all nor, at the next list kept, grows again (a
     // list whose rows go one a call would move the whole store at each).
-    if (t_kept.lists->capacity() <= 4 * keep) return;
-    try {
-        std::vector<ChildList> smaller;
-        smaller.reserve(2 * keep);
-        std::move(t_kept.lists->begin(), t_kept.lists->end(), std::back_inserter(smaller));
-        t_kept.lists->swap(smaller);
-    } catch (...) {
-        // The store keeps its room.
-    }
+    if (t_kept.room > 4 * keep) moveKeptLists(2 * keep);  // else (no memory) the store keeps its room
 }
 
 }  // namespace
 
-namespace node_pool {
+namespace node_pool::detail {
 
-void* allocate(size_t bytes) {
-    if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
-    const size_t cls = classOf(bytes);
-    SizePool& pool = t_pools[cls];
-    Chunk* c = pool.withRoom;
-    if (!c) {
-        if ((c = pool.empty)) pool.empty = c->next;
-        else c = newChunk(pool, (cls + 1) * kGrain);
+// A block where no chunk has room (an emptied chunk comes first, or a new one), or the last of
+// the first chunk (which then leaves the chunks with room, and the next comes first).
+void* allocateFilling(SizePool& pool, size_t cls, size_t bytes) {
+    if (pool.room == 0) {
+        Chunk* c = pool.empty;
+        if (c) pool.empty = c->next;
+        else c = newChunk(pool, blockBytesOf(cls));
         link(pool, c);
+        takeUp(pool, cls);
     }
-    void* p;
-    if (FreeBlock* b = c->freed) {
-        unpoison(b, sizeof(FreeBlock));
-        c->freed = b->next;
-        poison(b, sizeof(FreeBlock));
-        p = b;
-    } else {
-        p = c->fresh;
-        c->fresh += c->blockBytes;
-    }
-    unpoison(p, bytes);
-    ++c->held;
-    ++t_blocks;
-    if (!hasRoom(c)) {
-        unlink(pool, c);
-        // The chunk left with room may be an emptied one kept beside others: they can go now.
-        if (pool.empty && pool.withRoom && pool.withRoom->held == 0 && !pool.withRoom->next) t_emptied |= 1u << cls;
-    }
+    void* p = takeBlock(pool, cls, bytes);
+    if (++pool.held < pool.room) return p;
+    stow(pool);
+    unlink(pool, pool.withRoom);
+    takeUp(pool, cls);
+    // The chunk left first may be an emptied one kept beside others: they can go now.
+    if (pool.empty && onlyChunkWithRoomEmptied(pool)) t_emptied |= 1u << cls;
     return p;
 }
 
-void deallocate(void* p, size_t bytes) noexcept {
-    if (!p) return;
-    if (bytes == 0 || bytes > kLargest) {
-        ::operator delete(p);
+// A block given back to a chunk that is not its pool's first, or the last node's of the first.
+void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
+    if (c == pool.withRoom) {
+        --pool.held;
+        giveBlock(pool, p, cls);
+        // The first chunk emptied. As the only chunk with room it stays as it is, carved again
+        // from its start: the next node takes it (and the emptied chunks kept before it can go).
+        // Else it waits with the emptied ones, and the next comes first.
+        if (!c->next) {
+            pool.freed = nullptr;
+            pool.fresh = firstBlock(c);
+            if (pool.empty) t_emptied |= 1u << cls;
+            return;
+        }
+        unlink(pool, c);
+        toEmptied(pool, c, cls);
+        takeUp(pool, cls);
         return;
     }
-    const size_t cls = classOf(bytes);
-    SizePool& pool = t_pools[cls];
-    Chunk* c = chunkOf(p);
     if (c->owner != &pool) return;  // another thread's: it stays out
     const bool wasFull = !hasRoom(c);
     unpoison(p, sizeof(FreeBlock));
     c->freed = new (p) FreeBlock{c->freed};
     poison(p, c->blockBytes);
     --c->held;
-    --t_blocks;
-    if (wasFull) link(pool, c);
+    --t_blocksElsewhere;
+    if (wasFull) {
+        // It has room again, and comes first.
+        stow(pool);
+        link(pool, c);
+        takeUp(pool, cls);
+        return;
+    }
     if (c->held > 0) return;
-    // A chunk emptied while it is the only one with room stays as it is: the next node takes it
-    // (and the emptied chunks kept before it can go).
-    if (pool.withRoom == c && !c->next) {
-        if (pool.empty) t_emptied |= 1u << cls;
-        return;
-    }
     unlink(pool, c);
-    c->freed = nullptr;
-    c->fresh = firstBlock(c);
-    c->next = pool.empty;
-    pool.empty = c;
-    t_emptied |= 1u << cls;
+    toEmptied(pool, c, cls);
 }
 
-void takeChildList(ChildList& list) {
-    ++t_kept.inNodes;
-    if (t_kept.lists && !t_kept.lists->empty()) {
-        list = std::move(t_kept.lists->back());
-        t_kept.lists->pop_back();
-        return;
-    }
-    list.reserve(kFirstRoom);
+void reserveFirstRoom(ChildList& list) { list.reserve(kFirstRoom); }
+
+// The store full: a list is kept in one twice its room (or, with no memory for it, goes to the
+// heap with its node).
+void keepInALargerStore(ChildList& list) noexcept {
+    if (moveKeptLists(std::max(kFirstSlots, 2 * t_kept.room))) t_kept.slots[t_kept.count++].swap(list);
 }
 
-void keepChildList(ChildList& list) noexcept {
-    if (list.capacity() == 0) return;  // only a list that takeChildList gave has room
-    if (t_kept.inNodes > 0) --t_kept.inNodes;
-    if (list.capacity() >= kFirstRoom && list.capacity() <= kLargestKeptList) {
-        try {
-            if (!t_kept.lists) t_kept.lists = new std::vector<ChildList>();
-            t_kept.lists->push_back(std::move(list));
-        } catch (...) {
-            // No room to keep it: the list goes to the heap with its node.
-        }
-    }
-    // Only here do the kept lists grow or the lists in nodes shrink: the next trim is due when
-    // they pass what it leaves.
-    if (t_kept.lists && t_kept.lists->size() > kKeptListsFloor && t_kept.lists->size() > t_kept.inNodes) t_kept.over = true;
-}
+}  // namespace node_pool::detail
+
+namespace node_pool {
+
+void* allocate(size_t bytes) { return allocateInline(bytes); }
+void deallocate(void* p, size_t bytes) noexcept { deallocateInline(p, bytes); }
 
 void trim() noexcept {
-    // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.
+    // Mostly nothing is due: the work stays out of line, so that these checks are all a settle
+    // costs. The kept lists are due when they pass what the trim leaves.
     if (t_emptied != 0) trimChunks(std::exchange(t_emptied, 0));
-    if (std::exchange(t_kept.over, false)) trimKeptLists();
+    if (t_kept.count > kKeptListsFloor && t_kept.count > t_kept.inNodes) trimKeptLists();
 }
 
 Usage usage() {
-    return {t_chunks, t_blocks, t_kept.lists ? t_kept.lists->size() : 0};
+    size_t blocks = t_blocksElsewhere;
+    for (const SizePool& pool : t_pools) blocks += pool.held;
+    return {t_chunks, blocks, t_kept.count};
 }
 
 }  // namespace node_pool

@@ -26,7 +26,9 @@
 #endif
 #endif
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -37,13 +39,18 @@ class ZUNode;
 
 namespace node_pool {
 
+// A block of `bytes`, and the block given back.
 void* allocate(size_t bytes);
 void deallocate(void* p, size_t bytes) noexcept;
+// The same, inlined where a node is made and goes (its size known there).
+inline void* allocateInline(size_t bytes);
+inline void deallocateInline(void* p, size_t bytes) noexcept;
 
-// An empty child list with room for a node's first children: a kept one when there is one.
-void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
+// An empty child list with room for a node's first children (for a list with no room yet): a
+// kept one when there is one.
+inline void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
 // Keeps an emptied child list's room for a later node (a list of unusual room goes to the heap).
-void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
+inline void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
 // Gives back the emptied chunks (one of each size stays) and the kept child lists beyond what the
 // lists in use could take again (at least a floor of them stays): the host calls it when an
 // outermost call and its deferred work have run. It looks only at the sizes where a chunk emptied
@@ -59,6 +66,137 @@ struct Usage {
 };
 Usage usage();
 
+// ---- the pools' insides, for the inlined allocate and deallocate (node_pool.cpp has the rest)
+namespace detail {
+
+inline constexpr size_t kGrain = 32;              // block sizes are multiples of this
+inline constexpr size_t kLargest = 1024;          // larger nodes go to the heap
+inline constexpr size_t kChunkBytes = 32 * 1024;  // a chunk, aligned to its size: a block finds its chunk by its address
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+struct Chunk;
+
+// The chunks of one block size. The first chunk with room is the one nodes are made from, and
+// the pool holds what a node made or released there changes: its free blocks, where its carving
+// stands and how many of its blocks nodes hold. A node made there, or released there, touches
+// only its own block and this line, not the chunk's header (which the headers of other chunks,
+// all at the same place in their memory, keep pushing out of the cache). The header is brought
+// up to date when another chunk comes first.
+struct alignas(64) SizePool {
+    FreeBlock* freed;  // the first chunk's blocks given back, the last first
+    char* fresh;       // its first block never handed out
+    uint32_t held;     // its blocks that nodes hold
+    uint32_t room;     // the blocks a chunk has; 0 while no chunk has room
+    Chunk* withRoom;   // chunks with a block to hand out, the latest to get room first
+    Chunk* empty;      // emptied chunks, linked by next
+};
+
+// Each thread's, one a size; trivially destructible, so that nodes released while the program
+// ends (by static objects destroyed after this thread's storage) find it still usable.
+extern thread_local constinit std::array<SizePool, kLargest / kGrain> t_pools;
+
+constexpr size_t classOf(size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+constexpr size_t blockBytesOf(size_t cls) { return (cls + 1) * kGrain; }
+inline Chunk* chunkOf(void* p) { return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~(uintptr_t{kChunkBytes} - 1)); }
+
+// Under AddressSanitizer what no node holds is poisoned (in node_pool.cpp); else these are nothing.
+#ifdef NODE_POOL_POISONS
+void poison(void* p, size_t bytes) noexcept;
+void unpoison(void* p, size_t bytes) noexcept;
+#else
+inline void poison(void*, size_t) noexcept {}
+inline void unpoison(void*, size_t) noexcept {}
+#endif
+
+// What a block taken or given back needs beyond the first chunk's free blocks and carving.
+void* allocateFilling(SizePool& pool, size_t cls, size_t bytes);
+void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept;
+
+// A block of the first chunk, the pool's count of them already raised.
+[[gnu::always_inline]] inline void* takeBlock(SizePool& pool, size_t cls, size_t bytes) noexcept {
+    void* p;
+    if (FreeBlock* b = pool.freed) {
+        unpoison(b, sizeof(FreeBlock));
+        pool.freed = b->next;
+        poison(b, sizeof(FreeBlock));
+        p = b;
+    } else {
+        p = pool.fresh;
+        pool.fresh += blockBytesOf(cls);
+    }
+    unpoison(p, bytes);
+    return p;
+}
+
+// A block back to the first chunk, the pool's count of them already lowered.
+[[gnu::always_inline]] inline void giveBlock(SizePool& pool, void* p, size_t cls) noexcept {
+    unpoison(p, sizeof(FreeBlock));
+    pool.freed = ::new (p) FreeBlock{pool.freed};
+    poison(p, blockBytesOf(cls));
+}
+
+// The kept child lists: `slots` lists made once, the first `count` of them with the room of lists
+// kept; a list is kept or taken by swapping it with a slot, so that no list is made or destroyed
+// on the way. The slots are made on first use and never destroyed (a pointer, so that the
+// thread's storage stays trivially destructible, as above).
+using ChildList = std::vector<std::shared_ptr<ZUNode>>;
+inline constexpr size_t kFirstRoom = 8;         // a node that has children mostly has a few
+inline constexpr size_t kLargestKeptList = 16;  // children a kept list has room for at most
+struct KeptLists {
+    ChildList* slots;
+    size_t count;
+    size_t room;
+    size_t inNodes;  // lists that nodes hold now
+};
+extern thread_local constinit KeptLists t_kept;
+
+void reserveFirstRoom(ChildList& list);
+void keepInALargerStore(ChildList& list) noexcept;
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline void* allocateInline(size_t bytes) {
+    using namespace detail;
+    if (bytes - 1 >= kLargest) return ::operator new(bytes);  // (0 too)
+    const size_t cls = classOf(bytes);
+    SizePool& pool = t_pools[cls];
+    // A block of the first chunk that leaves it with room; the rest is out of line.
+    if (pool.held + 1 >= pool.room) return allocateFilling(pool, cls, bytes);
+    ++pool.held;
+    return takeBlock(pool, cls, bytes);
+}
+
+[[gnu::always_inline]] inline void deallocateInline(void* p, size_t bytes) noexcept {
+    using namespace detail;
+    if (!p) return;
+    if (bytes - 1 >= kLargest) return ::operator delete(p);
+    const size_t cls = classOf(bytes);
+    SizePool& pool = t_pools[cls];
+    Chunk* c = chunkOf(p);
+    // A block of the first chunk that leaves a node in it; the rest is out of line.
+    if (c != pool.withRoom || pool.held == 1) return releaseElsewhere(pool, c, p, cls);
+    --pool.held;
+    giveBlock(pool, p, cls);
+}
+
+inline void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list) {
+    using namespace detail;
+    ++t_kept.inNodes;
+    if (t_kept.count == 0) return reserveFirstRoom(list);
+    list.swap(t_kept.slots[--t_kept.count]);
+}
+
+inline void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept {
+    using namespace detail;
+    if (list.capacity() == 0) return;  // most nodes that go never had children
+    if (t_kept.inNodes > 0) --t_kept.inNodes;  // (only a list that takeChildList gave has room)
+    if (list.capacity() - kFirstRoom > kLargestKeptList - kFirstRoom) return;  // it goes with its node
+    if (t_kept.count == t_kept.room) return keepInALargerStore(list);
+    t_kept.slots[t_kept.count++].swap(list);
+}
+
 template <class T>
 struct Allocator {
     using value_type = T;
@@ -68,8 +206,17 @@ struct Allocator {
     template <class U>
     Allocator(const Allocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
 
-    T* allocate(size_t n) { return static_cast<T*>(node_pool::allocate(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { node_pool::deallocate(p, n * sizeof(T)); }
+    // A node's own block (one of its size, as makeNode asks) is taken and given back inlined,
+    // where its size is known; anything else (a node's array of child keys) out of line, which
+    // keeps its callers small.
+    T* allocate(size_t n) {
+        if (__builtin_constant_p(n) && n == 1) return static_cast<T*>(node_pool::allocateInline(sizeof(T)));
+        return static_cast<T*>(node_pool::allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (__builtin_constant_p(n) && n == 1) return node_pool::deallocateInline(p, sizeof(T));
+        node_pool::deallocate(p, n * sizeof(T));
+    }
     template <class U>
     bool operator==(const Allocator<U>&) const noexcept {
         return true;
