@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <new>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -407,10 +409,23 @@ bool ZUButton::click() {
     return true;
 }
 
+const std::string& ZULabel::keptFontName(const std::string& font) {
+    static const std::string none;
+    if (font.empty()) return none;
+    // Labels are mostly made many of one font at a time: the last name kept is tried first.
+    thread_local const std::string* last = nullptr;
+    if (last && *last == font) return *last;
+    static std::mutex guard;
+    static std::unordered_set<std::string> kept;  // its names stay where they are as it grows
+    const std::lock_guard<std::mutex> lock(guard);
+    last = &*kept.insert(font).first;
+    return *last;
+}
+
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = text;
-    l->m_font = font;
+    l->m_font = &keptFontName(font);
     l->m_fontSize = size;
     return l;
 }
@@ -418,7 +433,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = std::move(text);
-    l->m_font = font;
+    l->m_font = &keptFontName(font);
     l->m_fontSize = size;
     return l;
 }

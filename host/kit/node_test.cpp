@@ -232,6 +232,23 @@ TEST(ChildPlaces, AChildOfAKindIsTheChildOfItsTagWhenItIsOfThatKind) {
     EXPECT_EQ(list->childAs<ZULabel>(1), nullptr);
 }
 
+// A label keeps the font it was made with or last given, whichever fonts others use.
+TEST(LabelFont, EachLabelShowsItsOwnFont) {
+    auto plain = ZULabel::labelWithStringFont("a", "", 11);
+    auto serif = ZULabel::labelWithStringFont("b", "Serif", 11);
+    auto sans = ZULabel::labelWithTextFont("c", "Sans", 12);
+    auto serifToo = ZULabel::labelWithStringFont(std::string("d"), std::string("Ser") + "if", 13);
+    EXPECT_EQ(plain->getFontName(), "");
+    EXPECT_EQ(serif->getFontName(), "Serif");
+    EXPECT_EQ(sans->getFontName(), "Sans");
+    EXPECT_EQ(serifToo->getFontName(), "Serif");
+    serif->setFont("Mono", 14);
+    EXPECT_EQ(serif->getFontName(), "Mono");
+    EXPECT_EQ(serif->getFontSize(), 14);
+    EXPECT_EQ(serifToo->getFontName(), "Serif") << "another label of the font it left keeps it";
+    EXPECT_EQ(ZULabel().getFontName(), "");
+}
+
 TEST(ChildPlaces, OnTheUiRootTheNewestOfATagWinsAlsoAfterARetag) {
     Host host;
     auto* root = getRunningScene()->getUINode();
