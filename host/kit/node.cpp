@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <new>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,10 +49,26 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
+namespace {
+// The first lines of a node's block (its counts, class and children, and its class's first
+// members), asked for ahead of their use.
+void prefetchNode(const ZUNode* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line, 1);
+}
+}  // namespace
+
 ZUNode::~ZUNode() {
     // The children go first to last, as the list's own destruction takes them; each loses its
     // parent just before it goes, so that a long list's children are each touched once.
-    for (auto& c : m_children) {
+    // A row's children stand apart in memory, and each is read in several places as it goes:
+    // asked for some children ahead, their reads overlap rather than wait one after another.
+    constexpr size_t kAhead = 8;
+    const size_t n = m_children.size();
+    for (size_t i = 0; i < n && i < kAhead; ++i) prefetchNode(m_children[i].get());
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) prefetchNode(m_children[i + kAhead].get());
+        NodePtr& c = m_children[i];
         c->m_parent = nullptr;
         NodePtr gone = std::move(c);
     }
@@ -85,7 +103,7 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     child->m_seq = m_childKeys.empty() ? 0 : m_childKeys.back().seq + 1;
     child->m_slot = static_cast<uint32_t>(m_children.size());
     if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
-    m_childKeys.push_back({child->m_tag, child->m_seq});
+    m_childKeys.push_back({child->m_tag, child->m_seq, child->m_kind});
     m_children.push_back(std::move(child));
 }
 
@@ -195,6 +213,17 @@ ZUNode* ZUNode::childByTag(int tag) const {
     }
     const NodePtr* c = findChild(tag);
     return c ? c->get() : nullptr;
+}
+
+ZUNode* ZUNode::childOfKind(int tag, NodeKind kind) const {
+    settleNumbers();
+    if (m_children.size() >= kIndexedChildren) {
+        ZUNode* c = childByTag(tag);
+        return c && c->m_kind == kind ? c : nullptr;
+    }
+    const NodePtr* c = findChild(tag);
+    if (!c) return nullptr;
+    return m_childKeys[static_cast<size_t>(c - m_children.data())].kind == kind ? c->get() : nullptr;
 }
 
 std::vector<NodePtr> ZUNode::getChildrenByTag(int tag) const {
@@ -380,10 +409,23 @@ bool ZUButton::click() {
     return true;
 }
 
+const std::string& ZULabel::keptFontName(const std::string& font) {
+    static const std::string none;
+    if (font.empty()) return none;
+    // Labels are mostly made many of one font at a time: the last name kept is tried first.
+    thread_local const std::string* last = nullptr;
+    if (last && *last == font) return *last;
+    static std::mutex guard;
+    static std::unordered_set<std::string> kept;  // its names stay where they are as it grows
+    const std::lock_guard<std::mutex> lock(guard);
+    last = &*kept.insert(font).first;
+    return *last;
+}
+
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = text;
-    l->m_font = font;
+    l->m_font = &keptFontName(font);
     l->m_fontSize = size;
     return l;
 }
@@ -391,7 +433,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = std::move(text);
-    l->m_font = font;
+    l->m_font = &keptFontName(font);
     l->m_fontSize = size;
     return l;
 }

@@ -135,6 +135,11 @@ public:
     // The same child as a plain pointer, taking no reference: for code that only looks at the
     // child or sets it while the tree holds it.
     ZUNode* childByTag(int tag) const;
+    // The same child as a T, null when it is of another kind; for the kinds a node's kind names
+    // (buttons, labels, images, text boxes, animations) the kind is read from this node's record
+    // of its children, so that the child's memory is first read when it is used.
+    template <class T>
+    T* childAs(int tag) const;
     // Every child with the tag, first-added first.
     std::vector<NodePtr> getChildrenByTag(int tag) const;
     // The children with the tag, first-added first, from an index kept while the node has many
@@ -207,9 +212,12 @@ private:
     // What the node keeps of each child, in the children's order: its tag, so that a lookup by
     // tag reads this array rather than every child, and the order it came in (`seq`, rising along
     // the children), so that a child whose slot is stale is found by a binary search here.
+    // Its kind is kept too, so that a lookup of a child of some kind reads none of the child's
+    // memory until the child is used.
     struct ChildKey {
         int tag;
         uint32_t seq;
+        NodeKind kind;
     };
     template <class List>
     void takeOutChildren(List& children);
@@ -226,6 +234,8 @@ private:
     void childRetagged(const ZUNode& child, int tag);
     // The place of the first (or, newest winning, the last) child with the tag among the children.
     const NodePtr* findChild(int tag) const;
+    // The child childByTag finds when it is of this kind, else null.
+    ZUNode* childOfKind(int tag, NodeKind kind) const;
     // The place of `child` among the children, from its slot when that still holds (a child moves
     // only towards the front while it stays, as those before it go), else by its order; none for
     // a node that is not among them (one leaving in a clear). The slot is brought up to date.
@@ -234,29 +244,33 @@ private:
     // tag's children in the order they came).
     void unindex(const ZUNode& child, int tag);
     void indexAt(ZUNode& child, int tag);
+    // The members stand in the order a node is mostly met in: with its block's first line (the
+    // reference counts and the class) what a parent or a lookup reads of it, then its own
+    // children, then its geometry, and last its colours, next to its class's own members (a
+    // label's text, a button's title), which a refresh sets with them.
     NodeKind m_kind;
     bool m_visible = true;
     bool m_hasBackground = false;
     bool m_numbered = false;  // tagged by its list with its number, not by its maker
     int m_tag = 0;
-    ZUPoint m_pos;
-    ZUPoint m_anchor{0, 0};
-    ZUSize m_size;
-    int m_z = 0;
-    uint32_t m_seq = 0;  // the order it came to its parent in (its ChildKey's)
-    double m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
-    ZUColor m_color;
-    ZUColor m_background;
-    // Its place among its parent's children when last known: never below the place it has.
-    mutable uint32_t m_slot = 0;
     bool m_newestWins = false;
     bool m_numbersDue = false;  // see setNumbersDue
+    // Its place among its parent's children when last known: never below the place it has.
+    mutable uint32_t m_slot = 0;
     ZUNode* m_parent = nullptr;
     std::vector<NodePtr> m_children;
     std::vector<ChildKey, node_pool::Allocator<ChildKey>> m_childKeys;
     // Children by tag, made on the first lookup once there are many children; kept true as
     // children come, go and change their tags, and dropped when they all go or are renumbered.
     mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
+    uint32_t m_seq = 0;  // the order it came to its parent in (its ChildKey's)
+    int m_z = 0;
+    ZUPoint m_pos;
+    ZUPoint m_anchor{0, 0};
+    ZUSize m_size;
+    double m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
+    ZUColor m_color;
+    ZUColor m_background;
 };
 
 // Click callbacks get the tag of the control.
@@ -360,18 +374,20 @@ public:
     std::string displayText() const override { return m_title; }
 
 private:
-    std::string m_title, m_music;
+    // What a row's refresh sets (its title, handler and look) first, next to one another.
+    std::string m_title;
+    ClickHandler m_onClicked;
+    int m_type = EnumBtnTypeNormalImg;
+    bool m_touchEnabled = true;
+    bool m_grey = false;
+    bool m_touchMoveClose = false;
+    bool m_touchForce = false;
+    std::string m_music;
     PicturePath m_image, m_selectedImage, m_titleImage;
     std::optional<ZURect> m_imageRect, m_selectedRect;
     ZUColor m_titleColor;
     double m_titleSize = 0;
     double m_touchScale = 1, m_touchScaleY = 1;
-    bool m_touchMoveClose = false;
-    bool m_touchForce = false;
-    int m_type = EnumBtnTypeNormalImg;
-    bool m_touchEnabled = true;
-    bool m_grey = false;
-    ClickHandler m_onClicked;
 };
 
 class ZULabel : public ZUNode {
@@ -384,20 +400,24 @@ public:
     static std::shared_ptr<ZULabel> labelWithTextFont(std::string_view text, const std::string& font, double size);
     ZULabel() : ZUNode(NodeKind::Label) {}
     ZULabel(std::string_view text, const std::string& font, double size)
-        : ZUNode(NodeKind::Label), m_text(text), m_font(font), m_fontSize(size) {}
+        : ZUNode(NodeKind::Label), m_text(text), m_font(&keptFontName(font)), m_fontSize(size) {}
     void setString(const std::string& t) { m_text = t; }
     void setString(std::string&& t) { m_text = std::move(t); }
     const std::string& getString() const { return m_text; }
-    const std::string& getFontName() const { return m_font; }
+    const std::string& getFontName() const { return *m_font; }
     double getFontSize() const { return m_fontSize; }
     void setFont(const std::string& font, double size) {
-        m_font = font;
+        m_font = &keptFontName(font);
         m_fontSize = size;
     }
     std::string displayText() const override { return m_text; }
 
 private:
-    std::string m_text, m_font;
+    // The font names labels use are few: each is kept once while the process runs, and a label
+    // points at its own (so that a label is four cache lines, its text next to its colour).
+    static const std::string& keptFontName(const std::string& font);
+    std::string m_text;
+    const std::string* m_font = &keptFontName({});
     double m_fontSize = 0;
 };
 
@@ -875,4 +895,15 @@ T* ZUTypeCast::kindCast(ZUNode* n) {
     else if constexpr (std::is_same_v<T, ZUAnimationNode>)
         return n->kind() == NodeKind::AnimationNode ? static_cast<T*>(n) : nullptr;
     else return dynamic_cast<T*>(n);
+}
+
+template <class T>
+T* ZUNode::childAs(int tag) const {
+    if constexpr (std::is_same_v<T, ZUNode>) return childByTag(tag);
+    else if constexpr (std::is_same_v<T, ZUButton>) return static_cast<T*>(childOfKind(tag, NodeKind::Button));
+    else if constexpr (std::is_same_v<T, ZULabel>) return static_cast<T*>(childOfKind(tag, NodeKind::Label));
+    else if constexpr (std::is_same_v<T, ZUImage>) return static_cast<T*>(childOfKind(tag, NodeKind::Image));
+    else if constexpr (std::is_same_v<T, ZUTextBox>) return static_cast<T*>(childOfKind(tag, NodeKind::TextBox));
+    else if constexpr (std::is_same_v<T, ZUAnimationNode>) return static_cast<T*>(childOfKind(tag, NodeKind::AnimationNode));
+    else return ZUTypeCast::kindCast<T>(childByTag(tag));
 }

@@ -185,6 +185,70 @@ TEST(ChildPlaces, AChildRetaggedAfterOthersWentIsFoundByItsNewTagAndTheFirstAdde
     EXPECT_EQ(s.parent->childByTag(104), s.kids[30].get());
 }
 
+// A lookup of a child of one kind finds the child a lookup by tag finds, and only when it is of
+// that kind: among a few children (read from the parent's keys) and among many (the index), after
+// a retag, with two children of a tag, and for list items numbered by their places.
+TEST(ChildPlaces, AChildOfAKindIsTheChildOfItsTagWhenItIsOfThatKind) {
+    for (const int others : {0, 30}) {
+        SCOPED_TRACE(others ? "many children" : "a few children");
+        Host host;
+        auto parent = ZUNode::node();
+        for (int k = 0; k < others; ++k) parent->addChild(ZUNode::node(), 0, 900 + k);
+        auto label = ZULabel::labelWithStringFont("a", "", 11);
+        auto button = ZUButton::button();
+        auto image = ZUImage::imageWithFile("");
+        auto plain = ZUNode::node();
+        auto drag = ZUDragNode::node();
+        auto second = ZULabel::labelWithStringFont("b", "", 11);
+        parent->addChild(label, 0, 1);
+        parent->addChild(button, 0, 2);
+        parent->addChild(image, 0, 3);
+        parent->addChild(plain, 0, 5);
+        parent->addChild(second, 0, 5);  // the node added first wins tag 5
+        parent->addChild(drag, 0, 6);
+        EXPECT_EQ(parent->childAs<ZULabel>(1), label.get());
+        EXPECT_EQ(parent->childAs<ZUButton>(2), button.get());
+        EXPECT_EQ(parent->childAs<ZUImage>(3), image.get());
+        EXPECT_EQ(parent->childAs<ZUDragNode>(6), drag.get());
+        EXPECT_EQ(parent->childAs<ZUNode>(5), plain.get());
+        EXPECT_EQ(parent->childAs<ZULabel>(2), nullptr) << "a button is no label";
+        EXPECT_EQ(parent->childAs<ZUButton>(1), nullptr);
+        EXPECT_EQ(parent->childAs<ZUImage>(6), nullptr);
+        EXPECT_EQ(parent->childAs<ZULabel>(5), nullptr) << "the first of tag 5 is a plain node";
+        EXPECT_EQ(parent->childAs<ZULabel>(4), nullptr) << "no child of tag 4";
+        label->setTag(4);
+        EXPECT_EQ(parent->childAs<ZULabel>(4), label.get());
+        EXPECT_EQ(parent->childAs<ZULabel>(1), nullptr);
+        parent->removeChild(plain);
+        EXPECT_EQ(parent->childAs<ZULabel>(5), second.get());
+    }
+    Host host;
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    auto item = ZULabel::labelWithStringFont("item", "", 11);
+    list->addItem(ZUNode::node());
+    list->addItem(item);  // numbered 1
+    list->insertItemNumbered(ZUNode::node(), 0);  // the label is item 2 now, its number due
+    EXPECT_EQ(list->childAs<ZULabel>(2), item.get());
+    EXPECT_EQ(list->childAs<ZULabel>(1), nullptr);
+}
+
+// A label keeps the font it was made with or last given, whichever fonts others use.
+TEST(LabelFont, EachLabelShowsItsOwnFont) {
+    auto plain = ZULabel::labelWithStringFont("a", "", 11);
+    auto serif = ZULabel::labelWithStringFont("b", "Serif", 11);
+    auto sans = ZULabel::labelWithTextFont("c", "Sans", 12);
+    auto serifToo = ZULabel::labelWithStringFont(std::string("d"), std::string("Ser") + "if", 13);
+    EXPECT_EQ(plain->getFontName(), "");
+    EXPECT_EQ(serif->getFontName(), "Serif");
+    EXPECT_EQ(sans->getFontName(), "Sans");
+    EXPECT_EQ(serifToo->getFontName(), "Serif");
+    serif->setFont("Mono", 14);
+    EXPECT_EQ(serif->getFontName(), "Mono");
+    EXPECT_EQ(serif->getFontSize(), 14);
+    EXPECT_EQ(serifToo->getFontName(), "Serif") << "another label of the font it left keeps it";
+    EXPECT_EQ(ZULabel().getFontName(), "");
+}
+
 TEST(ChildPlaces, OnTheUiRootTheNewestOfATagWinsAlsoAfterARetag) {
     Host host;
     auto* root = getRunningScene()->getUINode();

@@ -94,12 +94,17 @@ ClickHandler withId(uint32_t id) {
     return [id](int) { on<Fn>()(id); };
 }
 
+// A row's button shows its title and takes its press; `setButton` tags it with the boss's id too
+// (a refresh finds the button by that tag, and leaves it).
+void showButton(ZUButton& b, const std::string& title, ClickHandler press, bool grey = false) {
+    b.setTitle(title);
+    b.luaSetSelectorOnClicked(std::move(press));
+    b.setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
+}
 void setButton(const std::shared_ptr<ZUButton>& b, const std::string& title, ClickHandler press, uint32_t id, int factor,
                bool grey = false) {
-    b->setTitle(title);
-    b->luaSetSelectorOnClicked(std::move(press));
+    showButton(*b, title, std::move(press), grey);
     tagButton(*b, id, factor);
-    b->setButtonType(grey ? ZUButton::EnumBtnTypeAsh : ZUButton::EnumBtnType9Atlas);
 }
 
 void nothing(int) {}
@@ -762,9 +767,9 @@ namespace {
 // Hit-point bar: the fill cut to the share of hit points left, and the per cent below it.
 void drawBar(ZUNode& row, int64_t cur, int64_t max, const std::string& res = RES(kBarFill)) {
     // The bar's pictures are left out when they do not resolve.
-    auto back = find<ZUImage>(&row, 7);
-    auto fill = find<ZUImage>(&row, 8);
-    auto label = at<ZULabel>(&row, 13);
+    ZUImage* back = findPlain<ZUImage>(row, 7);
+    ZUImage* fill = findPlain<ZUImage>(row, 8);
+    ZULabel* label = atPlain<ZULabel>(row, 13);
     if (!back || !fill || !label || res.empty()) return;
     back->setIsVisible(true);
     fill->setIsVisible(true);
@@ -935,22 +940,22 @@ void dreadLord::recvListItemRefresh(int page, size_t position, uint32_t status, 
     drawBar(*row, cur, maxLift);
     if (page == 0) setLabel(*row, 5, L("str3376") + std::to_string(aid) + "/" + std::to_string(maxAid));
     else setLabel(*row, 5, name + L("str3382") + std::to_string(aid) + "/" + std::to_string(maxAid));
-    const int64_t free = find(row, 5) ? maxAid - aid : 1;
+    const int64_t free = row->childByTag(5) ? maxAid - aid : 1;
     // The row may have been drawn for another boss since: its buttons then carry other tags. A boss
     // whose id no tag holds left its buttons untagged (the fill traced it): nothing is found.
     const std::optional<int> mainTag = idTag(idCallBoss, 1000), rankTag = idTag(idCallBoss, 10);
     if (!mainTag || !rankTag) return;
-    auto main = find<ZUButton>(row, *mainTag);
-    auto rank = find<ZUButton>(row, *rankTag);
+    ZUButton* main = findPlain<ZUButton>(*row, *mainTag);
+    ZUButton* rank = findPlain<ZUButton>(*row, *rankTag);
     if (!main || !rank) return;
     const ClickHandler enter = withId<&dreadLord::sendEnterDreadLordMsg>(idCallBoss);
     const ClickHandler claim = withId<&dreadLord::sendRequestDreadLordRewardsMsg>(idCallBoss);
     auto full = [](int) { showMessage(L("str3398")); };
-    if (status == CALLBOSS_STATUS_AWARD) setButton(main, L("str3385"), claim, idCallBoss, 1000);
-    else if (status == CALLBOSS_STATUS_CHALLENGE) setButton(main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : enter, idCallBoss, 1000);
-    else if (page == 1 && status == CALLBOSS_STATUS_NONE) setButton(main, L("str3386"), free <= 0 ? ClickHandler(full) : enter, idCallBoss, 1000);
+    if (status == CALLBOSS_STATUS_AWARD) showButton(*main, L("str3385"), claim);
+    else if (status == CALLBOSS_STATUS_CHALLENGE) showButton(*main, L("str3374"), page == 1 && free <= 0 ? ClickHandler(full) : enter);
+    else if (page == 1 && status == CALLBOSS_STATUS_NONE) showButton(*main, L("str3386"), free <= 0 ? ClickHandler(full) : enter);
     else return;
-    setButton(rank, L("str3373"), withId<&dreadLord::sendRequestDreadLordRankMsg>(idCallBoss), idCallBoss, 10);
+    showButton(*rank, L("str3373"), withId<&dreadLord::sendRequestDreadLordRankMsg>(idCallBoss));
     if (status == CALLBOSS_STATUS_AWARD)
         if (auto cd = find<CountDownNode>(row, kCountdownTag)) {
             cd->luasetSelectorOnClose([page, position, idCallBoss] {

@@ -13,12 +13,106 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace list_index_detail {
+
+// The table of places by key: open addressing, probed in line, at most half full, a removal
+// moving the entries after it back so that no marker of a removed entry stands. A look-up reads
+// one slot (one cache line) where a table of nodes reads its bucket and then its node, and a
+// removal its neighbours' nodes too: in a long list's index, each of those lines is one from
+// memory. Keys are hashed, then scrambled, so that ids the server numbers in steps spread.
+template <class Key, class Value>
+class FlatTable {
+    static_assert(std::is_default_constructible_v<Key> && std::is_default_constructible_v<Value>);
+
+public:
+    Value* find(const Key& k) {
+        if (m_size == 0) return nullptr;
+        for (size_t i = home(k);; i = next(i)) {
+            Slot& s = m_slots[i];
+            if (!s.used) return nullptr;
+            if (s.key == k) return &s.value;
+        }
+    }
+    // The value of `k`, made from `v` when `k` had none; whether it was made.
+    std::pair<Value*, bool> tryEmplace(const Key& k, Value&& v) {
+        if ((m_size + 1) * 2 > m_slots.size()) rehash(std::max<size_t>(16, m_slots.size() * 2));
+        for (size_t i = home(k);; i = next(i)) {
+            Slot& s = m_slots[i];
+            if (!s.used) {
+                s.used = true;
+                s.key = k;
+                s.value = std::move(v);
+                ++m_size;
+                return {&s.value, true};
+            }
+            if (s.key == k) return {&s.value, false};
+        }
+    }
+    // Takes out the entry of `k`, if any.
+    void erase(const Key& k) {
+        if (m_size == 0) return;
+        size_t hole = home(k);
+        for (; m_slots[hole].used; hole = next(hole))
+            if (m_slots[hole].key == k) break;
+        if (!m_slots[hole].used) return;
+        // Each entry after the hole, up to the first free slot, moves into it unless its own home
+        // lies between the hole and where it stands (it would then no longer be found).
+        for (size_t j = next(hole); m_slots[j].used; j = next(j)) {
+            const size_t h = home(m_slots[j].key);
+            const bool staysFound = hole < j ? (hole < h && h <= j) : (hole < h || h <= j);
+            if (staysFound) continue;
+            m_slots[hole].key = std::move(m_slots[j].key);
+            m_slots[hole].value = std::move(m_slots[j].value);
+            hole = j;
+        }
+        m_slots[hole] = Slot{};
+        --m_size;
+    }
+    void reserve(size_t n) {
+        if (n * 2 > m_slots.size()) rehash(std::bit_ceil(std::max<size_t>(16, n * 2)));
+    }
+    void clear() {
+        if (m_size == 0) return;
+        for (Slot& s : m_slots) s = Slot{};
+        m_size = 0;
+    }
+
+private:
+    // Slots of 32 bytes or less are aligned to 32, so that none spans two cache lines.
+    static constexpr size_t kSlotAlign = sizeof(Key) + sizeof(Value) + 8 <= 32 ? 32 : alignof(std::max_align_t);
+    struct alignas(kSlotAlign) Slot {
+        Key key{};
+        bool used = false;
+        Value value{};
+    };
+    size_t home(const Key& k) const {
+        const uint64_t h = static_cast<uint64_t>(std::hash<Key>{}(k)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> m_shift);
+    }
+    size_t next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
+    void rehash(size_t slots) {
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slots));
+        m_shift = 64 - std::countr_zero(slots);
+        m_size = 0;
+        for (Slot& s : old)
+            if (s.used) tryEmplace(s.key, std::move(s.value));
+    }
+    std::vector<Slot> m_slots;  // a power of two of them, or none
+    size_t m_size = 0;
+    int m_shift = 64;
+};
+
+}  // namespace list_index_detail
 
 // `key` below is the record's member that names it, or a function of the record giving its key.
 template <class Key>
@@ -36,8 +130,8 @@ public:
         }
         for (size_t i = m_keys.size(); i < n; ++i) {
             m_keys.push_back(std::invoke(key, list[i]));
-            const auto [it, fresh] = m_at.try_emplace(m_keys.back(), Places{i, {}});
-            if (!fresh) it->second.more.push_back(i);
+            const auto [p, fresh] = m_at.tryEmplace(m_keys.back(), Places{i, {}});
+            if (!fresh) p->addMore(i);
         }
     }
 
@@ -45,18 +139,18 @@ public:
     template <class Record, class KeyOf>
     std::optional<size_t> find(const std::vector<Record>& list, const Key& k, const KeyOf& key) {
         readUpTo(list, list.size(), key);
-        const auto it = m_at.find(k);
-        if (it == m_at.end()) return std::nullopt;
-        return it->second.first;
+        const Places* p = m_at.find(k);
+        if (!p) return std::nullopt;
+        return p->first;
     }
     // Every place in `list` of a record of `k`, in order; none when the list holds none.
     template <class Record, class KeyOf>
     std::vector<size_t> placesOf(const std::vector<Record>& list, const Key& k, const KeyOf& key) {
         readUpTo(list, list.size(), key);
-        const auto it = m_at.find(k);
-        if (it == m_at.end()) return {};
-        std::vector<size_t> out{it->second.first};
-        out.insert(out.end(), it->second.more.begin(), it->second.more.end());
+        const Places* p = m_at.find(k);
+        if (!p) return {};
+        std::vector<size_t> out{p->first};
+        if (p->more) out.insert(out.end(), p->more->begin(), p->more->end());
         return out;
     }
 
@@ -64,9 +158,9 @@ public:
     // after them. Gives the place of the first record of its key and whether it is the first: a key
     // new to the list is read there, and the list must then hold that record at that place.
     std::pair<size_t, bool> add(const Key& k) {
-        const auto [it, fresh] = m_at.try_emplace(k, Places{m_keys.size(), {}});
+        const auto [p, fresh] = m_at.tryEmplace(k, Places{m_keys.size(), {}});
         if (fresh) m_keys.push_back(k);
-        return {it->second.first, fresh};
+        return {p->first, fresh};
     }
 
     // Takes the record at `position` out of `list` (nothing beyond its end): the records after it
@@ -86,15 +180,14 @@ public:
             forget();
             return;
         }
-        if (const auto it = m_at.find(m_keys[position]); it != m_at.end()) {
-            Places& p = it->second;
-            if (p.first != position) {
-                p.more.erase(std::lower_bound(p.more.begin(), p.more.end(), position));
-            } else if (p.more.empty()) {
-                m_at.erase(it);
+        if (Places* p = m_at.find(m_keys[position])) {
+            if (p->first != position) {
+                p->more->erase(std::lower_bound(p->more->begin(), p->more->end(), position));
+            } else if (!p->more || p->more->empty()) {
+                m_at.erase(m_keys[position]);
             } else {
-                p.first = p.more.front();
-                p.more.erase(p.more.begin());
+                p->first = p->more->front();
+                p->more->erase(p->more->begin());
             }
         }
         m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(position));
@@ -107,18 +200,23 @@ public:
     }
 
 private:
-    // The places of a key's records among those read, in order: the first, and any after it.
+    // The places of a key's records among those read, in order: the first, and any after it
+    // (most keys have one record, and no list of more).
     struct Places {
-        size_t first;
-        std::vector<size_t> more;
+        size_t first = 0;
+        std::unique_ptr<std::vector<size_t>> more;
+        void addMore(size_t at) {
+            if (!more) more = std::make_unique<std::vector<size_t>>();
+            more->push_back(at);
+        }
     };
     // The record of key `k` read at place `from` stands at `to` now.
     void moved(const Key& k, size_t from, size_t to) {
-        Places& p = m_at.find(k)->second;
+        Places& p = *m_at.find(k);
         if (p.first == from) p.first = to;
-        else *std::lower_bound(p.more.begin(), p.more.end(), from) = to;
+        else *std::lower_bound(p.more->begin(), p.more->end(), from) = to;
     }
-    std::unordered_map<Key, Places> m_at;
+    list_index_detail::FlatTable<Key, Places> m_at;
     std::vector<Key> m_keys;  // the records read, by place: a removal needs no record
 };
 

@@ -101,4 +101,37 @@ TEST(ListIndex, ThousandsOfRemovalsFromTheMiddle) {
     EXPECT_EQ(index.find(held, held[0].id), 0u);
 }
 
+// Ids as a server may number them (0, the largest, steps of 65,536 and of 1,024, runs of
+// neighbours) in a list that grows past its index's room several times, loses records from its
+// front, back and middle, and grows again: after each change every id held is found at its place
+// and every id taken out is not found.
+TEST(ListIndex, IdsInStepsFoundAfterRemovalsAndGrowth) {
+    std::vector<uint32_t> ids{0, 4294967295u, 4294967294u};
+    for (uint32_t k = 1; k <= 300; ++k) ids.push_back(k * 65536u);
+    for (uint32_t k = 1; k <= 300; ++k) ids.push_back(k * 1024u + 7);
+    for (uint32_t k = 0; k < 300; ++k) ids.push_back(5000000u + k);
+    std::vector<Row> held;
+    ListIndex<&Row::id> index;
+    std::vector<uint32_t> gone;
+    const auto check = [&](const char* when) {
+        for (size_t at = 0; at < held.size(); ++at) ASSERT_EQ(index.find(held, held[at].id), at) << when << ": id " << held[at].id;
+        for (uint32_t id : gone) ASSERT_EQ(index.find(held, id), std::nullopt) << when << ": id " << id << " was taken out";
+    };
+    for (uint32_t id : ids) {
+        held.push_back({id, ""});
+        if (held.size() % 50 == 0) check("growing");
+    }
+    check("grown");
+    for (size_t k = 0; k < 400; ++k) {
+        const size_t at = k % 3 == 0 ? 0 : k % 3 == 1 ? held.size() - 1 : held.size() / 2;
+        gone.push_back(held[at].id);
+        index.erase(held, at);
+        if (k % 40 == 0) check("taking out");
+    }
+    check("taken out");
+    for (uint32_t k = 0; k < 200; ++k) held.push_back({gone[k], ""});
+    gone.erase(gone.begin(), gone.begin() + 200);
+    check("grown again");
+}
+
 }  // namespace

@@ -266,6 +266,19 @@ template <class T = ZUNode>
 std::shared_ptr<T> find(const NodePtr& from, int tag) {
     return find<T>(from.get(), tag);
 }
+// The child at a tag as a plain pointer, taking no reference and reading none of the child's
+// memory to find it (its kind comes from its parent's record of its children): for setting what
+// a refresh finds while the tree holds it. `atPlain` traces a miss as `at` does.
+template <class T = ZUNode>
+T* findPlain(const ZUNode& from, int tag) {
+    return from.childAs<T>(tag);
+}
+template <class T = ZUNode>
+T* atPlain(const ZUNode& from, int tag) {
+    T* hit = from.childAs<T>(tag);
+    if (!hit) screen_detail::traceMissBelow(from, tag, screen_detail::kindName<T>());
+    return hit;
+}
 
 // ---- nodes of another module or of the host, from the running UI root
 // A node that no window or overlay of the looking module holds (the main screen's controls, a

@@ -87,11 +87,16 @@ void setLabel(const NodePtr& node, const std::string& text, std::optional<ZUColo
 }
 
 void setLabel(const NodePtr& parent, int tag, const std::string& text, std::optional<ZUColor> colour) {
-    if (parent) setLabel(parent->getChildByTag(tag), text, colour);
+    if (parent) setLabel(*parent, tag, text, colour);
 }
 
+// The label is set where it stands, no reference taken (a row of a long list is set without
+// reading more of it than the label's text and colour).
 void setLabel(ZUNode& parent, int tag, const std::string& text, std::optional<ZUColor> colour) {
-    setLabel(parent.getChildByTag(tag), text, colour);
+    ZULabel* label = parent.childAs<ZULabel>(tag);
+    if (!label) return;
+    label->setString(text);
+    if (colour) label->setColor(*colour);
 }
 
 void setLabel(const ZUNode* parent, const TagPath& path, const std::string& text, std::optional<ZUColor> colour) {
