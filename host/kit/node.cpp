@@ -410,13 +410,14 @@ bool ZUButton::click() {
 }
 
 const std::string& ZULabel::keptFontName(const std::string& font) {
-    static const std::string none;
+    // Never destroyed, so that a label made or read while the program ends still finds its name.
+    static const std::string& none = *new std::string;
     if (font.empty()) return none;
     // Labels are mostly made many of one font at a time: the last name kept is tried first.
     thread_local const std::string* last = nullptr;
     if (last && *last == font) return *last;
     static std::mutex guard;
-    static std::unordered_set<std::string> kept;  // its names stay where they are as it grows
+    static auto& kept = *new std::unordered_set<std::string>;  // its names stay where they are as it grows
     const std::lock_guard<std::mutex> lock(guard);
     last = &*kept.insert(font).first;
     return *last;
