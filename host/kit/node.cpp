@@ -59,6 +59,8 @@ void prefetchNode(const ZUNode* n) {
 }  // namespace
 
 ZUNode::~ZUNode() {
+    // A node that never had a child has empty lists that never held room: nothing to destroy.
+    if (!m_hadChildren) return;
     // The children go first to last, as the list's own destruction takes them; each loses its
     // parent just before it goes, so that a long list's children are each touched once.
     // A row's children stand apart in memory, and each is read in several places as it goes:
@@ -74,6 +76,9 @@ ZUNode::~ZUNode() {
     }
     m_children.clear();
     node_pool::keepChildList(m_children);
+    m_byTag.~unique_ptr();
+    m_childKeys.~vector();
+    m_children.~vector();
 }
 
 void ZUNode::addChild(const NodePtr& child, int z, int tag) {
@@ -93,6 +98,7 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     child->m_z = z;
     child->m_numbered = false;
     if (tag != -1) child->m_tag = tag;
+    m_hadChildren = true;
     // A node that has children mostly has a few: room for them at once, not one by one.
     if (m_children.capacity() == 0) node_pool::takeChildList(m_children);
     if (m_childKeys.capacity() == 0) m_childKeys.reserve(m_children.capacity());

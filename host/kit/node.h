@@ -81,7 +81,7 @@ private:
 class ZUNode : public std::enable_shared_from_this<ZUNode> {
 public:
     static std::shared_ptr<ZUNode> node();
-    explicit ZUNode(NodeKind kind = NodeKind::Node) : m_kind(kind) {}
+    explicit ZUNode(NodeKind kind = NodeKind::Node) : m_kind(kind), m_children(), m_childKeys(), m_byTag() {}
     virtual ~ZUNode();
     ZUNode(const ZUNode&) = delete;
     ZUNode& operator=(const ZUNode&) = delete;
@@ -255,14 +255,25 @@ private:
     int m_tag = 0;
     bool m_newestWins = false;
     bool m_numbersDue = false;  // see setNumbersDue
+    // Whether a child ever came: a node that never had one (most nodes: labels, images) holds
+    // nothing in its lists below, and goes without reading them.
+    bool m_hadChildren = false;
     // Its place among its parent's children when last known: never below the place it has.
     mutable uint32_t m_slot = 0;
     ZUNode* m_parent = nullptr;
-    std::vector<NodePtr> m_children;
-    std::vector<ChildKey, node_pool::Allocator<ChildKey>> m_childKeys;
+    // The lists of children, made with the node and destroyed by ~ZUNode only when a child came
+    // (unions, so that no destructor of theirs runs otherwise).
+    union {
+        std::vector<NodePtr> m_children;
+    };
+    union {
+        std::vector<ChildKey, node_pool::Allocator<ChildKey>> m_childKeys;
+    };
     // Children by tag, made on the first lookup once there are many children; kept true as
     // children come, go and change their tags, and dropped when they all go or are renumbered.
-    mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
+    union {
+        mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
+    };
     uint32_t m_seq = 0;  // the order it came to its parent in (its ChildKey's)
     int m_z = 0;
     ZUPoint m_pos;

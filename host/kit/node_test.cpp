@@ -624,6 +624,21 @@ TEST(NodeRelease, AReleasedTreeGoesWholeAndAHeldNodeStaysWithoutItsParent) {
     EXPECT_EQ(held->getChildren().front()->getParent(), held.get());
 }
 
+// A node keeps the room of its list of children after they all left, and gives it back as it
+// goes; a node that never had a child has none to give.
+TEST(NodeRelease, ANodeWhoseChildrenAllLeftGivesBackItsListAsItGoes) {
+    size_t kept = 0;
+    {
+        auto leaf = ZULabel::labelWithStringFont("a", "", 11);
+        auto parent = ZUNode::node();
+        for (int c = 0; c < 3; ++c) parent->addChild(ZUNode::node(), 0, c);
+        parent->removeAllChildrenWithCleanup(true);
+        ASSERT_EQ(parent->getChildrenCount(), 0u);
+        kept = node_pool::usage().keptLists;  // the parent's list taken out of the kept ones
+    }
+    EXPECT_EQ(node_pool::usage().keptLists, kept + 1) << "the parent's list, and nothing from the label";
+}
+
 TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     node_pool::trim();
     const node_pool::Usage before = node_pool::usage();
