@@ -895,26 +895,30 @@ struct ZUTypeCast {
     }
 };
 
+// The kind that every node of a class carries and no node of another class does (its subclasses,
+// if any, carry it too), for the casts below that read a kind rather than the dynamic type; none
+// for the other classes.
+template <class T>
+constexpr std::optional<NodeKind> ownKindOf() {
+    if constexpr (std::is_same_v<T, ZUButton>) return NodeKind::Button;
+    else if constexpr (std::is_same_v<T, ZULabel>) return NodeKind::Label;
+    else if constexpr (std::is_same_v<T, ZUImage>) return NodeKind::Image;
+    else if constexpr (std::is_same_v<T, ZUTextBox>) return NodeKind::TextBox;
+    else if constexpr (std::is_same_v<T, ZUAnimationNode>) return NodeKind::AnimationNode;
+    else return std::nullopt;
+}
+
 template <class T>
 T* ZUTypeCast::kindCast(ZUNode* n) {
     if (!n) return nullptr;
     if constexpr (std::is_same_v<T, ZUNode>) return n;
-    else if constexpr (std::is_same_v<T, ZUButton>) return n->kind() == NodeKind::Button ? static_cast<T*>(n) : nullptr;
-    else if constexpr (std::is_same_v<T, ZULabel>) return n->kind() == NodeKind::Label ? static_cast<T*>(n) : nullptr;
-    else if constexpr (std::is_same_v<T, ZUImage>) return n->kind() == NodeKind::Image ? static_cast<T*>(n) : nullptr;
-    else if constexpr (std::is_same_v<T, ZUTextBox>) return n->kind() == NodeKind::TextBox ? static_cast<T*>(n) : nullptr;
-    else if constexpr (std::is_same_v<T, ZUAnimationNode>)
-        return n->kind() == NodeKind::AnimationNode ? static_cast<T*>(n) : nullptr;
+    else if constexpr (ownKindOf<T>().has_value()) return n->kind() == *ownKindOf<T>() ? static_cast<T*>(n) : nullptr;
     else return dynamic_cast<T*>(n);
 }
 
 template <class T>
 T* ZUNode::childAs(int tag) const {
     if constexpr (std::is_same_v<T, ZUNode>) return childByTag(tag);
-    else if constexpr (std::is_same_v<T, ZUButton>) return static_cast<T*>(childOfKind(tag, NodeKind::Button));
-    else if constexpr (std::is_same_v<T, ZULabel>) return static_cast<T*>(childOfKind(tag, NodeKind::Label));
-    else if constexpr (std::is_same_v<T, ZUImage>) return static_cast<T*>(childOfKind(tag, NodeKind::Image));
-    else if constexpr (std::is_same_v<T, ZUTextBox>) return static_cast<T*>(childOfKind(tag, NodeKind::TextBox));
-    else if constexpr (std::is_same_v<T, ZUAnimationNode>) return static_cast<T*>(childOfKind(tag, NodeKind::AnimationNode));
+    else if constexpr (ownKindOf<T>().has_value()) return static_cast<T*>(childOfKind(tag, *ownKindOf<T>()));
     else return ZUTypeCast::kindCast<T>(childByTag(tag));
 }
