@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <unordered_set>
@@ -260,10 +261,42 @@ void ZUNode::removeChild(const NodePtr& child, bool) {
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 template <class List>
+void ZUNode::letGoAskingAhead(List& rows) {
+    // Each row is asked for in three stages: its first lines six rows ahead; four ahead, once
+    // they are at hand, its list of children; two ahead, its children's first lines. Only a row
+    // that goes with the list is read further than its first lines (one held elsewhere stays).
+    constexpr std::ptrdiff_t kRowAhead = 6, kListAhead = 4, kChildrenAhead = 2;
+    const auto end = rows.end();
+    const auto ahead = [&](std::ptrdiff_t k) { return rows.begin() + std::min<std::ptrdiff_t>(k, std::ssize(rows)); };
+    auto first = ahead(kRowAhead), list = ahead(kListAhead), children = ahead(kChildrenAhead);
+    for (auto row = rows.begin(); row != end; ++row) {
+        if (first != end) {
+            if (const ZUNode* r = first->get()) prefetchNode(r);
+            ++first;
+        }
+        if (list != end) {
+            if (const ZUNode* r = list->get(); r && r->m_hadChildren && list->use_count() == 1)
+                __builtin_prefetch(r->m_children.data());
+            ++list;
+        }
+        if (children != end) {
+            if (const ZUNode* r = children->get(); r && r->m_hadChildren && children->use_count() == 1)
+                for (const NodePtr& c : r->m_children) prefetchNode(c.get());
+            ++children;
+        }
+        row->reset();
+    }
+}
+
+template <class List>
 void ZUNode::removeChildren(List children) {
     const NodePtr self = holdWhileChildrenGo();
-    takeOutChildren(children);
-    children.clear();  // the leaving ones go while this node stands
+    // The leaving ones go while this node stands, first to last (unless they went as they left).
+    // A long list's rows stand apart in memory, each a small tree read as it goes: asked for
+    // some rows ahead of the one going, the reads of several rows overlap rather than wait one
+    // after another.
+    if (!takeOutChildren(children)) letGoAskingAhead(children);
+    children.clear();
 }
 template void ZUNode::removeChildren(std::vector<NodePtr>);
 template void ZUNode::removeChildren(std::deque<NodePtr>);
@@ -292,14 +325,14 @@ void ZUNode::takeOutAll(List* named) {
 }
 
 template <class List>
-void ZUNode::takeOutChildren(List& children) {
+bool ZUNode::takeOutChildren(List& children) {
     settleNumbers();  // the leaving ones carry the numbers they had
     // Every child leaving, named in the order they stand (a list box's clear, mostly): one pass,
     // each child touched once while at hand (a long list's children are far apart in memory).
     if (!children.empty() && children.size() == m_children.size() &&
         std::equal(children.begin(), children.end(), m_children.begin())) {
         takeOutAll(&children);
-        return;
+        return true;
     }
     // The leaving children lose their parent first, so that one pass keeps the others in order.
     std::vector<ZUNode*> leaving;
@@ -309,7 +342,7 @@ void ZUNode::takeOutChildren(List& children) {
         c->m_parent = nullptr;
         leaving.push_back(c.get());
     }
-    if (leaving.empty()) return;
+    if (leaving.empty()) return false;
     size_t kept = 0;
     for (size_t i = 0; i < m_children.size(); ++i) {
         ZUNode* c = m_children[i].get();
@@ -342,6 +375,7 @@ void ZUNode::takeOutChildren(List& children) {
         m_byTag.reset();  // most went: made again from the few at the next lookup
     }
     for (ZUNode* c : leaving) c->onDetached();
+    return false;
 }
 
 void ZUNode::removeAllChildrenWithCleanup(bool) {

@@ -185,6 +185,9 @@ protected:
     // each leaves, hears it and goes in turn.
     template <class List>
     void removeChildren(List children);  // a vector or a deque of children
+    // Lets the rows go, first to last, asking for each some rows ahead (see removeChildren).
+    template <class List>
+    static void letGoAskingAhead(List& rows);
     // This node, held by a call that lets children go and is not done with the node: a leaving
     // child may hold the last reference to its parent (a row whose press handler keeps its list),
     // or a window that closes as it leaves may drop it; the node then goes when the call lets go
@@ -219,8 +222,10 @@ private:
         uint32_t seq;
         NodeKind kind;
     };
+    // Takes `children` out (see removeChildren); true when they were every child, in order,
+    // and each went as it left (takeOutAll), false when `children` still holds them.
     template <class List>
-    void takeOutChildren(List& children);
+    bool takeOutChildren(List& children);
     // Every child leaves, in the order they stand, each touched once while at hand (a long list's
     // children are far apart in memory); `named`, when given, names them in that order and lets
     // each go in step.
