@@ -29,7 +29,8 @@ namespace list_index_detail {
 // moving the entries after it back so that no marker of a removed entry stands. A look-up reads
 // one slot (one cache line) where a table of nodes reads its bucket and then its node, and a
 // removal its neighbours' nodes too: in a long list's index, each of those lines is one from
-// memory. Keys are hashed, then scrambled, so that ids the server numbers in steps spread.
+// memory. Keys are hashed, then scrambled by runs of eight, so that ids the server numbers in
+// steps spread while ids one after another stand side by side.
 template <class Key, class Value>
 class FlatTable {
     static_assert(std::is_default_constructible_v<Key> && std::is_default_constructible_v<Value>);
@@ -96,8 +97,11 @@ private:
         Value value{};
     };
     size_t home(const Key& k) const {
-        const uint64_t h = static_cast<uint64_t>(std::hash<Key>{}(k)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h >> m_shift);
+        // Eight keys in a row (ids numbered one after another) stand side by side, so that a list
+        // read or merged in their order reads the table's lines in turn; the runs are scrambled.
+        const uint64_t x = static_cast<uint64_t>(std::hash<Key>{}(k));
+        const uint64_t h = (x >> 3) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(((h >> m_shift) + (x & 7)) & (~uint64_t{0} >> m_shift));
     }
     size_t next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
     void rehash(size_t slots) {
