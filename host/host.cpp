@@ -298,6 +298,7 @@ void Host::traceFailure(const std::string& what) { hostContained("layer error: "
 
 namespace {
 ContainedObserver g_containedObserver = nullptr;
+ContainedObserver g_beforeAbort = nullptr;  // what the aborting observer replaced, while it stands
 
 [[noreturn]] void abortOnContained(const std::string& line) {
     std::fprintf(stderr, "contained failure: %s\n", line.c_str());
@@ -307,7 +308,14 @@ ContainedObserver g_containedObserver = nullptr;
 
 ContainedObserver setContainedObserver(ContainedObserver observer) { return std::exchange(g_containedObserver, observer); }
 
-void setAbortOnContained(bool abort) { g_containedObserver = abort ? abortOnContained : nullptr; }
+void setAbortOnContained(bool abort) {
+    // Set twice, it still gives back what stood before the first.
+    if (abort == (g_containedObserver == abortOnContained)) return;
+    if (abort)
+        g_beforeAbort = std::exchange(g_containedObserver, abortOnContained);
+    else
+        g_containedObserver = std::exchange(g_beforeAbort, nullptr);
+}
 
 void hostContained(const std::string& line) {
     hostTrace(line);

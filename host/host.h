@@ -268,5 +268,6 @@ void hostContained(const std::string& line);
 using ContainedObserver = void (*)(const std::string& line);
 // Sets the observer (null: none); gives the one it replaces.
 ContainedObserver setContainedObserver(ContainedObserver observer);
-// Sets (or clears) the observer that prints the line and aborts.
+// True: sets the observer that prints the line and aborts. False: gives back the observer it
+// replaced; nothing when it does not stand.
 void setAbortOnContained(bool abort);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,4 +140,34 @@ TEST(HostFacilities, WhatAFacilityAsksForAsItGoesGoesWithItsHost) {
         other.reset();
         EXPECT_EQ(Host::current(), before);
     }
+}
+
+// The abort switch of the fuzzers takes the place of the observer that stands and, switched off,
+// gives back the one that stood before it was first switched on, whatever that was.
+TEST(ContainedObserverSwitch, SwitchedOffItGivesBackTheObserverThatStoodBefore) {
+    const ContainedObserver other = [](const std::string&) {};
+    struct Case {
+        ContainedObserver before;
+        std::vector<bool> switches;
+        const char* standing;  // after each switch: the aborting one, the one before, or none
+    } const cases[] = {
+        {other, {true, false}, "aborting before"},
+        {nullptr, {true, false}, "aborting before"},
+        {other, {true, true, false}, "aborting aborting before"},
+        {other, {false}, "before"},
+        {other, {true, false, false}, "aborting before before"},
+    };
+    const ContainedObserver kept = setContainedObserver(nullptr);
+    for (const Case& c : cases) {
+        setContainedObserver(c.before);
+        std::string seen;
+        for (bool on : c.switches) {
+            setAbortOnContained(on);
+            const ContainedObserver standing = setContainedObserver(nullptr);
+            setContainedObserver(standing);
+            seen += std::string(seen.empty() ? "" : " ") + (standing == c.before ? "before" : standing ? "aborting" : "none");
+        }
+        EXPECT_EQ(seen, c.standing) << (c.before ? "another observer" : "none") << " before, " << c.switches.size() << " switches";
+    }
+    setContainedObserver(kept);
 }
