@@ -53,26 +53,40 @@ Host::Host()
 }
 
 Host::~Host() {
+    // The host goes whole and current: what goes with it and asks the current host (a window, a
+    // facility) finds this one, not the host that stands after it.
+    Host* const wasCurrent = std::exchange(s_current, this);
     // Windows close as the scene goes; their handlers no longer run.
     m_deferred.clear();
     m_scene.reset();
     m_deferred.clear();
-    // A facility that asks for another while the facilities go gets one made anew, dropped with
-    // the host.
-    auto facilities = std::move(m_facilities);
-    m_facilities.clear();
-    m_facilityAt.clear();
     // The newest first: a facility that asked for another as it was made was kept after it, and
-    // goes before it.
-    while (!facilities.empty()) facilities.pop_back();
-    s_current = m_previous;
+    // goes before it. One asked for as they go is made anew and kept last, so it goes next; the
+    // table stands until the last has gone.
+    while (!m_facilities.empty()) {
+        KeptFacility last = std::move(m_facilities.back());
+        m_facilities.pop_back();
+        m_facilityAt[last.number] = nullptr;
+        last.made.reset();
+    }
+    if (wasCurrent == this) {
+        s_current = m_previous;
+    } else {
+        // Gone from among the hosts standing: the one made after it stands on the one before it.
+        for (Host* h = wasCurrent; h; h = h->m_previous)
+            if (h->m_previous == this) {
+                h->m_previous = m_previous;
+                break;
+            }
+        s_current = wasCurrent;
+    }
     node_pool::trim();
 }
 
 void* Host::keepFacility(size_t number, std::shared_ptr<void> made) {
     if (number >= m_facilityAt.size()) m_facilityAt.resize(std::max(number + 1, TypeNumbers<Host>::count()), nullptr);
     m_facilityAt[number] = made.get();
-    m_facilities.push_back(std::move(made));
+    m_facilities.push_back({number, std::move(made)});
     return m_facilityAt[number];
 }
 
@@ -284,6 +298,7 @@ void Host::traceFailure(const std::string& what) { hostContained("layer error: "
 
 namespace {
 ContainedObserver g_containedObserver = nullptr;
+ContainedObserver g_beforeAbort = nullptr;  // what the aborting observer replaced, while it stands
 
 [[noreturn]] void abortOnContained(const std::string& line) {
     std::fprintf(stderr, "contained failure: %s\n", line.c_str());
@@ -293,7 +308,14 @@ ContainedObserver g_containedObserver = nullptr;
 
 ContainedObserver setContainedObserver(ContainedObserver observer) { return std::exchange(g_containedObserver, observer); }
 
-void setAbortOnContained(bool abort) { g_containedObserver = abort ? abortOnContained : nullptr; }
+void setAbortOnContained(bool abort) {
+    // Set twice, it still gives back what stood before the first.
+    if (abort == (g_containedObserver == abortOnContained)) return;
+    if (abort)
+        g_beforeAbort = std::exchange(g_containedObserver, abortOnContained);
+    else
+        g_containedObserver = std::exchange(g_beforeAbort, nullptr);
+}
 
 void hostContained(const std::string& line) {
     hostTrace(line);

@@ -93,7 +93,8 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // The host whose singletons are live (the newest one made that still exists).
+    // The host whose singletons are live (the newest one made that still exists; while a host
+    // goes, that one).
     static Host* current() { return s_current; }
 
     HostSettings& settings() { return m_settings; }
@@ -233,8 +234,12 @@ private:
     std::vector<std::pair<std::string, std::string>> m_messageBoxes;
     std::vector<std::string> m_trace;
     std::unique_ptr<struct WireIn> m_wireIn;
-    std::vector<std::shared_ptr<void>> m_facilities;  // in the order made
-    std::vector<void*> m_facilityAt;                  // by the type's number; null: none made
+    struct KeptFacility {
+        size_t number;  // the type's
+        std::shared_ptr<void> made;
+    };
+    std::vector<KeptFacility> m_facilities;  // in the order made
+    std::vector<void*> m_facilityAt;          // by the type's number; null: none made
     static inline Host* s_current = nullptr;
 };
 
@@ -263,5 +268,6 @@ void hostContained(const std::string& line);
 using ContainedObserver = void (*)(const std::string& line);
 // Sets the observer (null: none); gives the one it replaces.
 ContainedObserver setContainedObserver(ContainedObserver observer);
-// Sets (or clears) the observer that prints the line and aborts.
+// True: sets the observer that prints the line and aborts. False: gives back the observer it
+// replaced; nothing when it does not stand.
 void setAbortOnContained(bool abort);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,26 @@ struct Kept {
 struct Keeper {
     Kept& kept = Host::current()->facility<Kept>();
     ~Keeper() { g_keeperSawKeptGone = g_keptGone; }
+};
+
+// Facilities that ask for another as they go, of their own host (the one current as they were
+// made) or of the current one. The last one asked for is made anew as the host goes; it notes the
+// host current as it goes, and asks for a Tally.
+enum class Asks { Own, Current };
+Host& asked(Asks how, Host* own) { return how == Asks::Own ? *own : *Host::current(); }
+const Host* g_currentAsLastWent = nullptr;
+template <Asks How>
+struct Last {
+    Host* own = Host::current();
+    ~Last() {
+        g_currentAsLastWent = Host::current();
+        asked(How, own).facility<Tally>().count += 1;
+    }
+};
+template <Asks How>
+struct AsksForLast {
+    Host* own = Host::current();
+    ~AsksForLast() { asked(How, own).facility<Last<How>>(); }
 };
 
 }  // namespace
@@ -85,4 +107,67 @@ TEST(HostFacilities, AFacilityGoesBeforeTheOneItAskedForAsItWasMade) {
     }
     EXPECT_TRUE(g_keptGone);
     EXPECT_FALSE(g_keeperSawKeptGone);
+}
+
+// A host lets its facilities go while it is whole and current, until none is left: what one asks
+// for as it goes is made anew in that host and goes in its turn. Another host standing, made
+// before it or after it, keeps its facilities and stays current.
+TEST(HostFacilities, WhatAFacilityAsksForAsItGoesGoesWithItsHost) {
+    const Host* const before = Host::current();
+    struct Case {
+        const char* name;
+        void (*give)(Host&);
+        bool goingIsNewest;
+    } cases[] = {
+        {"asks the current host, the host going is the newest", [](Host& h) { h.facility<AsksForLast<Asks::Current>>(); }, true},
+        {"asks the current host, another was made after it", [](Host& h) { h.facility<AsksForLast<Asks::Current>>(); }, false},
+        {"asks its own host, another was made after it", [](Host& h) { h.facility<AsksForLast<Asks::Own>>(); }, false},
+        {"asks its own host, the host going is the newest", [](Host& h) { h.facility<AsksForLast<Asks::Own>>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_currentAsLastWent = nullptr;
+        std::optional<Host> other, going;
+        if (c.goingIsNewest) other.emplace();
+        going.emplace();
+        c.give(*going);
+        if (!c.goingIsNewest) other.emplace();
+        const Host* const goingAt = &*going;
+        going.reset();
+        EXPECT_EQ(g_currentAsLastWent, goingAt) << "the last one went in its host, while that was current";
+        EXPECT_EQ(Host::current(), &*other);
+        EXPECT_EQ(other->facility<Tally>().count, 0);
+        other.reset();
+        EXPECT_EQ(Host::current(), before);
+    }
+}
+
+// The abort switch of the fuzzers takes the place of the observer that stands and, switched off,
+// gives back the one that stood before it was first switched on, whatever that was.
+TEST(ContainedObserverSwitch, SwitchedOffItGivesBackTheObserverThatStoodBefore) {
+    const ContainedObserver other = [](const std::string&) {};
+    struct Case {
+        ContainedObserver before;
+        std::vector<bool> switches;
+        const char* standing;  // after each switch: the aborting one, the one before, or none
+    } const cases[] = {
+        {other, {true, false}, "aborting before"},
+        {nullptr, {true, false}, "aborting before"},
+        {other, {true, true, false}, "aborting aborting before"},
+        {other, {false}, "before"},
+        {other, {true, false, false}, "aborting before before"},
+    };
+    const ContainedObserver kept = setContainedObserver(nullptr);
+    for (const Case& c : cases) {
+        setContainedObserver(c.before);
+        std::string seen;
+        for (bool on : c.switches) {
+            setAbortOnContained(on);
+            const ContainedObserver standing = setContainedObserver(nullptr);
+            setContainedObserver(standing);
+            seen += std::string(seen.empty() ? "" : " ") + (standing == c.before ? "before" : standing ? "aborting" : "none");
+        }
+        EXPECT_EQ(seen, c.standing) << (c.before ? "another observer" : "none") << " before, " << c.switches.size() << " switches";
+    }
+    setContainedObserver(kept);
 }

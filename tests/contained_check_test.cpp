@@ -104,6 +104,11 @@ const bool kProbesRegistered = [] {
     const std::pair<const char*, void (*)()> probes[] = {
         {"SetsNoObserver", [] { setContainedObserver(nullptr); }},
         {"ClearsTheAbortSwitch", [] { setAbortOnContained(false); }},
+        {"LeavesTheAbortSwitchOn", [] { setAbortOnContained(true); }},
+        {"SwitchesItOnAndOff", [] {
+             setAbortOnContained(true);
+             setAbortOnContained(false);
+         }},
         {"TakesItAndPutsItBack", [] { setContainedObserver(setContainedObserver(nullptr)); }},
         {"ThrowsAfterThem", [] {
              Host host;
@@ -146,7 +151,9 @@ TEST(ContainedCheck, ATestThatTakesTheObserverAwayFailsAndTheTestsAfterItAreStil
         const char* failure;  // null: it passes
     } outcomes[] = {
         {"ObserverProbe.SetsNoObserver", "the test took the contained-failure observer away"},
-        {"ObserverProbe.ClearsTheAbortSwitch", "the test took the contained-failure observer away"},
+        {"ObserverProbe.ClearsTheAbortSwitch", nullptr},
+        {"ObserverProbe.LeavesTheAbortSwitchOn", "the test took the contained-failure observer away"},
+        {"ObserverProbe.SwitchesItOnAndOff", nullptr},
         {"ObserverProbe.TakesItAndPutsItBack", nullptr},
         {"ObserverProbe.ThrowsAfterThem", "contained failure: layer error: planted"},
     };

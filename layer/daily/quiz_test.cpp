@@ -137,6 +137,36 @@ TEST_F(QuizTest, CountsOfZeroAndShortParts) {
     EXPECT_EQ(text("4001-400-402"), "8");
 }
 
+// The ranking's top three rows stand out in all three columns, red, orange and blue, as the window
+// is built and again as each ranking arrives; the rows below keep the colour they have.
+TEST_F(QuizTest, TheRankingsTopThreeRowsAreRedOrangeAndBlue) {
+    using Rows = std::vector<std::string>;  // rows 1 to 4, each column's colour as "r,g,b,a"
+    auto rows = [&] {
+        Rows seen;
+        for (int row = 1; row <= 4; ++row) {
+            std::string line;
+            for (int column : {400, 420, 440}) {
+                auto label = ZUTypeCast::castNodeToLabel(node("4001-400-" + std::to_string(column + row)));
+                const ZUColor c = label ? label->getColor() : ZUColor{0, 0, 0, 0};
+                line += (line.empty() ? "" : " ") + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+                        "," + std::to_string(c.a);
+                if (label) label->setColor({134, 134, 134, 255});  // so that the next ranking must colour it again
+            }
+            seen.push_back(line);
+        }
+        return seen;
+    };
+    questions(1, 1);
+    EXPECT_EQ(rows(), (Rows{"255,0,0,255 255,0,0,255 255,0,0,255", "255,132,0,123 255,132,0,123 255,132,0,123",
+                            "0,255,255,255 0,255,255,255 0,255,255,255", "255,255,255,255 255,255,255,255 255,255,255,255"}));
+    BodyBuilder b;
+    b.u16(5).u8(4);
+    for (int i = 1; i <= 4; ++i) b.u16(i).str("P" + std::to_string(i)).u16(100 - i);
+    reply(1021, b);
+    EXPECT_EQ(rows(), (Rows{"255,0,0,255 255,0,0,255 255,0,0,255", "255,132,0,123 255,132,0,123 255,132,0,123",
+                            "0,255,255,255 0,255,255,255 0,255,255,255", "134,134,134,255 134,134,134,255 134,134,134,255"}));
+}
+
 TEST_F(QuizTest, AClosedWindowShowsNothingUntilTheNextJoin) {
     questions(1, 2);
     run([] {

@@ -4,7 +4,7 @@
 // goes without having kept any.
 //
 // The check stands for the whole run: a test that takes the observer away (setContainedObserver
-// with another observer or none, setAbortOnContained, which clears it) fails at its end, and the
+// with another observer or none, setAbortOnContained(true) left standing) fails at its end, and the
 // observer is put back for the tests after it (ContainedObserverKept, which the tests' main adds).
 #pragma once
 
