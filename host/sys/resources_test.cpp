@@ -4,6 +4,7 @@
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
 #include "tests/support/bounded_child.h"
+#include "tests/support/pack_index.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -211,15 +212,6 @@ protected:
         for (const std::string& line : h.traceLog())
             if (line.rfind("resources:", 0) == 0) out += line + "\n";
         return out;
-    }
-    // The index of a body: its head line, "pack index 2 <body length> <checksum>" (the checksum
-    // the body's 64-bit FNV-1a in 16 lower-case hex digits), then the body.
-    static std::string signedIndex(const std::string& body) {
-        uint64_t hash = 0xcbf29ce484222325ull;
-        for (const unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
-        char sum[17];
-        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(hash));
-        return "pack index 2 " + std::to_string(body.size()) + " " + sum + "\n" + body;
     }
     std::string writtenIndex() const {
         std::ifstream file(index());
