@@ -231,7 +231,7 @@ struct FolderStamp {
 //   end
 //
 // A file whose body is not the length and checksum its head gives, or does not read as that
-// whole, holds nothing.
+// whole (a name of it empty, ".", "..", or holding "/" or NUL included), holds nothing.
 class PackIndex {
 public:
     // Reads the index file; false, holding nothing, when it is missing or refused (then `refused`
@@ -345,8 +345,12 @@ private:
                 if (!in.number(type, ' ') || type > 255 || !in.number(length, ' ') || length == 0 || in.rest.size() <= length ||
                     in.rest[length] != '\n')
                     return false;
+                // A name in its folder, as a listing gives it: none that leads out of the folder or
+                // down through another, so that a walk by the index stays below the root.
                 const std::string_view name = in.rest.substr(0, length);
-                if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+                if (name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+                    name.find('\0') != std::string_view::npos)
+                    return false;
                 m_listed.push_back({name, static_cast<unsigned char>(type)});
                 in.rest.remove_prefix(length + 1);
             }

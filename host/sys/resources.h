@@ -19,7 +19,9 @@
 // of date or malformed gives the same names as no index, only more slowly. The index proves its
 // own content: its head line gives its body's length and checksum, and an index whose body is not
 // what its head says (a byte changed, cut short, of the version before) is refused whole, with
-// one trace line, as is one that is no regular file or larger than kMaxWholeFileBytes.
+// one trace line, as is one that is no regular file or larger than kMaxWholeFileBytes, and one
+// that names a name a folder's listing never gives (empty, "." or "..", or holding "/" or NUL), so
+// that no walk, with an index or without, lists a folder by a name that leads out of the root.
 //
 // The files the host reads whole (the index, the manifest, layouts, texts and tables, the module
 // list, and the documents folder's files) are read by one reader, readWholeFile: regular files only (a link to

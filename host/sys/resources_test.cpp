@@ -362,6 +362,42 @@ TEST_F(IndexedPack, AnIndexThatIsNotWhatItsHeadSaysIsRefusedOnceAndThePackLoadsA
     }
 }
 
+// No name of an index leads out of its folder: an index, rightly signed, that names "." or ".."
+// (the root's parent, or a folder's above it) is refused with one trace line, and the pack loads
+// as with no index, no folder above the root listed.
+TEST_F(IndexedPack, AnIndexThatNamesAFolderByDotOrDotDotIsRefused) {
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    writeIndex();
+    const std::string body = indexBody(writtenIndex());
+    // The body with one more name in the listing of its `nth` folder (the root's is the first).
+    const auto withName = [&](size_t nth, const std::string& line) {
+        size_t at = 0;
+        for (size_t i = 0; i <= nth; ++i) at = body.find("folder ", at + (i > 0));
+        const size_t countAt = body.rfind(' ', body.find('\n', at)) + 1;
+        const size_t count = std::stoul(body.substr(countAt));
+        return signedIndex(body.substr(0, countAt) + std::to_string(count + 1) + "\n" + line + "\n" +
+                           body.substr(body.find('\n', at) + 1));
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the root's parent", withName(0, "4 2 ..")},
+        {"the parent of a folder below the root", withName(1, "4 2 ..")},
+        {"the root itself", withName(0, "4 1 .")},
+        {"a plain file named \"..\"", withName(0, "8 2 ..")},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(index()) << c.text; }
+        dropShared();
+        Host h;
+        EXPECT_EQ(callsToLoad(h, dir), listingCalls) << c.what;
+        EXPECT_EQ(answers(h), answers(listing) + refusedLine("a body that does not read as folder listings") + "\n") << c.what;
+    }
+}
+
 // The index is read only when it is a regular file of at most 16777216 bytes: a FIFO, a link to an
 // endless device and a larger file are each refused with one trace line, and the start neither
 // blocks nor grows (each load runs in a child stopped after ten seconds or 256 MB more; this
