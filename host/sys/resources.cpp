@@ -1051,7 +1051,8 @@ std::optional<std::string> Resources::readNeeded(std::string_view path, std::str
     bool refused = false;
     std::optional<std::string> text = readFile(path, refused);
     if (!text && !refused)
-        hostTrace(std::string(path) + (holdsOtherThanAFile(path) ? " is not a regular file; " : " is missing; ") + std::string(without));
+        hostTrace("resources: " + std::string(path) + (holdsOtherThanAFile(path) ? " is not a regular file; " : " is missing; ") +
+                  std::string(without));
     return text;
 }
 

@@ -101,8 +101,8 @@ public:
     std::optional<std::string> readText(std::string_view path) const;
     // The same, for a file the host needs (the text table, a data table, the module list): when
     // the pack has no such file to read, one trace line names it and what goes without it:
-    // "<path> is missing; <without>", or "<path> is not a regular file; <without>" when a folder,
-    // a FIFO, a device or a broken link stands in its place.
+    // "resources: <path> is missing; <without>", or "resources: <path> is not a regular file;
+    // <without>" when a folder, a FIFO, a device or a broken link stands in its place.
     std::optional<std::string> readNeeded(std::string_view path, std::string_view without) const;
     // An animation is present when "ani/<name>" is in the pack (any group and index).
     bool hasAnimation(const std::string& name, int group, int index) const;

@@ -1,3 +1,4 @@
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -469,6 +470,52 @@ TEST_F(ResourcePack, AFileOfThePackThatIsNoLongerARegularFileIsReadAsAbsent) {
         EXPECT_TRUE(run.finished) << c.what << ": " << run.why;
         EXPECT_EQ(run.text, "str0468\n" + trace + "\n") << c.what;
         fs::remove(outside);
+    }
+}
+
+// A file the host needs that the pack lacks says so, naming it, once for each host that starts on
+// the pack: the text table (without it every window shows its text keys) and a data table (when it
+// is first asked for), missing, or with something other than a regular file in its place.
+TEST_F(ResourcePack, AMissingTextTableOrDataTableIsTracedOnceForEachHost) {
+    fs::create_directories(dir / "tables");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> make;
+        std::string trace;
+    };
+    const auto none = [](const fs::path&) {};
+    const auto folder = [](const fs::path& p) { fs::create_directory(p); };
+    const Case cases[] = {
+        {"no text table", "text/strings.json", none, "resources: text/strings.json is missing; texts show their keys"},
+        {"a folder for the text table", "text/strings.json", folder,
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"a FIFO for the text table", "text/strings.json", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"a broken link for the text table", "text/strings.json",
+         [](const fs::path& p) { fs::create_symlink(p.string() + "-gone", p); },
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"no item table", "tables/item.json", none, "resources: tables/item.json is missing; the table has no rows"},
+        {"a folder for the item table", "tables/item.json", folder,
+         "resources: tables/item.json is not a regular file; the table has no rows"},
+    };
+    for (const Case& c : cases) {
+        write("text/strings.json", R"({"str0468": "Mail box"})");
+        write("tables/item.json", R"([{"id": 7, "name": "Iron Sword"}])");
+        fs::remove(dir / c.file);
+        c.make(dir / c.file);
+        for (const char* which : {"first host", "second host"}) {  // the second shares the pack
+            Host h;
+            ASSERT_TRUE(h.loadResourcePack(dir.string()));
+            h.text().get("str0468");
+            TableParser& tables = h.facility<TableParser>();
+            for (int asked = 0; asked < 2; ++asked) tables.getItemInfoByKey(7);
+            std::vector<std::string> traced;
+            for (const std::string& line : h.traceLog())
+                if (line.find(".json") != std::string::npos) traced.push_back(line);
+            EXPECT_EQ(traced, std::vector<std::string>{c.trace}) << c.what << ", " << which;
+        }
+        fs::remove_all(dir / c.file);
     }
 }
 

@@ -51,6 +51,8 @@ protected:
         dir = fs::temp_directory_path() /
               ("loader-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "common/kodu/sub");
+        fs::create_directories(dir / "text");
+        std::ofstream(dir / "text/strings.json") << "{}";
         for (const char* name : {"abc", "modA", "modB", "sub/modC.mod", "fails", "first", "second", "old.mod"})
             std::ofstream(dir / "common/kodu" / name) << "-- module file\n";
         for (const char* name : {"abc", "modA", "modB", "modC", "old"})
