@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 
 #include <algorithm>
 #include <cctype>
@@ -517,6 +523,54 @@ TEST_F(ResourcePack, AMissingTextTableOrDataTableIsTracedOnceForEachHost) {
         }
         fs::remove_all(dir / c.file);
     }
+}
+
+namespace {
+
+// A file that grows while it is read: the reader's descriptor (the one it will open) and one to
+// grow the file through, set before the timer starts.
+volatile sig_atomic_t g_readerFd = -1, g_growFd = -1, g_grown = 0;
+
+// Grows the file to 32 MiB once the reader has read from it, and so has taken its size.
+void growOnceReadFrom(int) {
+    const int saved = errno;
+    if (!g_grown && ::lseek(g_readerFd, 0, SEEK_CUR) > 0 && ::ftruncate(g_growFd, off_t{32} << 20) == 0) g_grown = 1;
+    errno = saved;
+}
+
+}  // namespace
+
+// A file of 16777216 bytes when it is opened that grows while it is read is refused at the
+// 16777217th byte: its text is not taken, cut short or whole (the read runs in a child, its
+// timer growing the file every 100 microseconds until the reader has read from it).
+TEST(WholeFile, AFileThatGrowsPastTheLimitWhileItIsReadIsRefused) {
+    const fs::path file = fs::temp_directory_path() / ("growing-" + std::to_string(::getpid()));
+    std::ofstream(file) << "";
+    fs::resize_file(file, 16777216);
+    const ChildRun run = runBoundedChild([&] {
+        g_growFd = ::open(file.c_str(), O_WRONLY);
+        const int next = ::open("/dev/null", O_RDONLY);  // the descriptor the reader's open takes
+        ::close(next);
+        g_readerFd = next;
+        struct sigaction grow {};
+        grow.sa_handler = growOnceReadFrom;
+        grow.sa_flags = SA_RESTART;
+        ::sigaction(SIGUSR1, &grow, nullptr);
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGUSR1;
+        timer_t timer;
+        if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return std::string("no timer");
+        const struct itimerspec every100us {{0, 100000}, {0, 100000}};
+        ::timer_settime(timer, 0, &every100us, nullptr);
+        const WholeFile read = readWholeFile(file.string());
+        ::timer_delete(timer);
+        return std::string(g_grown ? "grown; " : "not grown; ") +
+               (read.text ? std::to_string(read.text->size()) + " bytes read" : "refused: " + read.refused);
+    });
+    EXPECT_TRUE(run.finished) << run.why;
+    EXPECT_EQ(run.text, "grown; refused: larger than 16777216 bytes");
+    fs::remove(file);
 }
 
 // A file linked into the pack from outside (a symbolic or a hard link) can change where no watch
