@@ -824,6 +824,34 @@ TEST_F(ResourcePack, HostsOnOnePackShareWhatIsMadeFromItUntilAFileBelowItChanges
     EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
 }
 
+// The process shares at most 32 packs: sharing a 33rd lets go of the one used longest ago (not the
+// one shared first), and the others stay shared, what was made from them not made again.
+TEST(SharedPacks, AtMost32AreSharedAndTheOneUsedLongestAgoGoesFirst) {
+    const fs::path base = fs::temp_directory_path() / ("shared-packs-" + std::to_string(::getpid()));
+    int made = 0;
+    // The value a new host on the pack takes: the one made when the pack was shared, while it is.
+    const auto valueOn = [&](int pack) {
+        Host h;
+        EXPECT_TRUE(h.loadResourcePack((base / std::to_string(pack)).string())) << pack;
+        return *h.resources().shared<int>("made", [&] { return std::make_shared<const int>(++made); });
+    };
+    std::vector<int> kept;
+    const auto share = [&](int pack) {
+        fs::create_directories(base / std::to_string(pack));
+        std::ofstream(base / std::to_string(pack) / "a.txt") << "a";
+        valueOn(pack);  // a pack is shared from the second time its root is set
+        kept.push_back(valueOn(pack));
+    };
+    for (int pack = 0; pack < 32; ++pack) share(pack);
+    EXPECT_EQ(valueOn(0), kept[0]) << "the first pack shared, used again";
+    share(32);
+    for (int pack = 0; pack <= 32; ++pack) {
+        if (pack != 1) EXPECT_EQ(valueOn(pack), kept[pack]) << pack << " is still shared";
+    }
+    EXPECT_NE(valueOn(1), kept[1]) << "the pack used longest ago is no longer shared";
+    fs::remove_all(base);
+}
+
 TEST_F(ResourcePack, ATextTableChangedBelowTheRootIsReadAgainAndItsFaultsTracedForEveryHost) {
     write("text/strings.json", R"({"str0468": "Mailbox", "str0002": 7})");
     const std::string fault = "text/strings.json: the text of str0002 is a number, not a string; the key is left out";
