@@ -99,7 +99,7 @@ bool Host::loadResourcePack(const std::string& dir) {
     if (!m_resources->setRoot(dir)) return false;
     // Read once for the hosts on the pack; what is wrong with it is traced for each.
     auto texts = m_resources->shared<TextTable::Texts>("text/strings.json", [this]() -> std::shared_ptr<const TextTable::Texts> {
-        const auto strings = m_resources->readText("text/strings.json");
+        const auto strings = m_resources->readNeeded("text/strings.json", "texts show their keys");
         return strings ? TextTable::parseJson(*strings) : nullptr;
     });
     if (texts) m_text->share(std::move(texts));

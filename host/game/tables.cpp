@@ -423,7 +423,7 @@ size_t PackTables::loadShared(size_t which) const {
     const std::string file = fileOf(name);
     const Resources& pack = *m_pack;
     const auto read = pack.shared<SharedTable>(file, [&]() -> std::shared_ptr<const SharedTable> {
-        const auto text = pack.readText(file);
+        const auto text = pack.readNeeded(file, "the table has no rows");
         if (!text) return nullptr;
         auto table = std::make_shared<SharedTable>();
         table->tables.loadTable(name, *text, &table->rows);

@@ -306,8 +306,9 @@ public:
     PackTable<GoodsRecord>& goods() { return loaded(19, m_goods); }
 
     // Takes the pack's table files as the source of the tables: each is read when its table is first
-    // asked for (a missing file leaves its table as it was). A file that is not a list of rows, and
-    // a row that cannot be read, is left out and traced then. The pack must outlive the tables.
+    // asked for (a missing file leaves its table as it was, and is traced once). A file that is not
+    // a list of rows, and a row that cannot be read, is left out and traced then. The pack must
+    // outlive the tables.
     void loadFrom(const Resources& pack);
     // Reads every table of the pack now; gives the number of rows read.
     size_t loadAll();

@@ -231,7 +231,7 @@ struct FolderStamp {
 //   end
 //
 // A file whose body is not the length and checksum its head gives, or does not read as that
-// whole, holds nothing.
+// whole (a name of it empty, ".", "..", or holding "/" or NUL included), holds nothing.
 class PackIndex {
 public:
     // Reads the index file; false, holding nothing, when it is missing or refused (then `refused`
@@ -345,8 +345,12 @@ private:
                 if (!in.number(type, ' ') || type > 255 || !in.number(length, ' ') || length == 0 || in.rest.size() <= length ||
                     in.rest[length] != '\n')
                     return false;
+                // A name in its folder, as a listing gives it: none that leads out of the folder or
+                // down through another, so that a walk by the index stays below the root.
                 const std::string_view name = in.rest.substr(0, length);
-                if (name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+                if (name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+                    name.find('\0') != std::string_view::npos)
+                    return false;
                 m_listed.push_back({name, static_cast<unsigned char>(type)});
                 in.rest.remove_prefix(length + 1);
             }
@@ -1014,6 +1018,12 @@ std::optional<std::string> Resources::resolve(std::string_view path) const {
 }
 
 std::optional<std::string> Resources::readText(std::string_view path) const {
+    bool refused = false;
+    return readFile(path, refused);
+}
+
+std::optional<std::string> Resources::readFile(std::string_view path, bool& refused) const {
+    refused = false;
     auto rel = normalise(path);
     if (!rel || m_root.empty()) return std::nullopt;
     const Found found = find(*rel);
@@ -1021,8 +1031,29 @@ std::optional<std::string> Resources::readText(std::string_view path) const {
     countFileSystemCall();
     WholeFile whole = readWholeFile(*keptPath(*found.entry), true);
     if (whole.linked) m_readLinked = true;
-    if (!whole.refused.empty()) hostTrace(refusedLine(*rel, whole.refused));
+    if (!whole.refused.empty()) {
+        hostTrace(refusedLine(*rel, whole.refused));
+        refused = true;
+    }
     return std::move(whole.text);
+}
+
+bool Resources::holdsOtherThanAFile(std::string_view path) const {
+    const auto rel = normalise(path);
+    if (!rel || m_root.empty()) return false;
+    countFileSystemCall();
+    std::error_code ec;
+    const auto st = fs::symlink_status(m_root + "/" + *rel, ec);
+    return !ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular;
+}
+
+std::optional<std::string> Resources::readNeeded(std::string_view path, std::string_view without) const {
+    bool refused = false;
+    std::optional<std::string> text = readFile(path, refused);
+    if (!text && !refused)
+        hostTrace("resources: " + std::string(path) + (holdsOtherThanAFile(path) ? " is not a regular file; " : " is missing; ") +
+                  std::string(without));
+    return text;
 }
 
 bool Resources::hasAnimation(const std::string& name, int, int) const {
@@ -1034,7 +1065,8 @@ const nlohmann::json* Resources::layoutJson(int id) {
     if (it == m_layouts->parsed.end()) {
         const std::string file = "layouts/" + std::to_string(id) + ".json";
         auto j = shared<nlohmann::json>(file, [&]() -> std::shared_ptr<const nlohmann::json> {
-            if (auto text = readText(file)) {
+            bool refused = false;
+            if (auto text = readFile(file, refused)) {
                 std::string error;
                 std::vector<DuplicateJsonKey> duplicates;
                 auto parsed = parseJsonText(*text, error, &duplicates);
@@ -1043,13 +1075,10 @@ const nlohmann::json* Resources::layoutJson(int id) {
                 if (!parsed) hostTrace(file + " does not parse: " + error);
                 else if (!parsed->is_object()) hostTrace(file + " is " + std::string(parsed->type_name()) + ", not an object");
                 else return std::make_shared<const nlohmann::json>(std::move(*parsed));
-            } else if (const Found found = find(file); !m_root.empty() && !(found.entry && found.entry->onDisk)) {
-                // No file of the layout; a folder or a broken link standing in its place says so
-                // (a file of the pack that could not be read has said why: readText).
-                std::error_code ec;
-                const auto st = fs::symlink_status(m_root + "/" + file, ec);
-                if (!ec && st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular)
-                    hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
+            } else if (!refused && holdsOtherThanAFile(file)) {
+                // A layout may be missing; a folder or a broken link standing in its place says so
+                // (a file of the pack that could not be read has said why).
+                hostTrace(file + " is not a regular file; no layout " + std::to_string(id));
             }
             return nullptr;
         });

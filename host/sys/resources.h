@@ -19,10 +19,12 @@
 // of date or malformed gives the same names as no index, only more slowly. The index proves its
 // own content: its head line gives its body's length and checksum, and an index whose body is not
 // what its head says (a byte changed, cut short, of the version before) is refused whole, with
-// one trace line, as is one that is no regular file or larger than kMaxWholeFileBytes.
+// one trace line, as is one that is no regular file or larger than kMaxWholeFileBytes, and one
+// that names a name a folder's listing never gives (empty, "." or "..", or holding "/" or NUL), so
+// that no walk, with an index or without, lists a folder by a name that leads out of the root.
 //
-// The files the host reads whole (the index, the manifest, layouts, texts and tables, and the
-// documents folder's files) are read by one reader, readWholeFile: regular files only (a link to
+// The files the host reads whole (the index, the manifest, layouts, texts and tables, the module
+// list, and the documents folder's files) are read by one reader, readWholeFile: regular files only (a link to
 // one is followed), of at most kMaxWholeFileBytes. A FIFO, a device or a folder is refused without
 // a read that could block or never end, as is a file larger than that or one that grows past it
 // while it is read; the reader's caller traces the refusal and takes the file as absent.
@@ -94,8 +96,14 @@ public:
     const std::string* lookup(std::string_view path) const;
     // The path inside the root after normalising, or nothing when it leaves the root.
     static std::optional<std::string> normalise(std::string_view path);
-    // Text of a real file below the root.
+    // Text of a real file below the root; nothing when there is none or the reader refused it
+    // (then traced: "resources: <path>: <why>; read as absent").
     std::optional<std::string> readText(std::string_view path) const;
+    // The same, for a file the host needs (the text table, a data table, the module list): when
+    // the pack has no such file to read, one trace line names it and what goes without it:
+    // "resources: <path> is missing; <without>", or "resources: <path> is not a regular file;
+    // <without>" when a folder, a FIFO, a device or a broken link stands in its place.
+    std::optional<std::string> readNeeded(std::string_view path, std::string_view without) const;
     // An animation is present when "ani/<name>" is in the pack (any group and index).
     bool hasAnimation(const std::string& name, int group, int index) const;
 
@@ -137,6 +145,10 @@ private:
     };
     std::shared_ptr<const void> sharedValue(std::string_view key, const std::function<std::shared_ptr<const void>()>& make) const;
     Found find(std::string_view rel) const;
+    // readText, telling whether it traced a refusal.
+    std::optional<std::string> readFile(std::string_view path, bool& refused) const;
+    // Whether something other than a regular file stands at the path below the root.
+    bool holdsOtherThanAFile(std::string_view path) const;
     const std::string* keptPath(const Entry& entry) const;
 
     std::string m_root;

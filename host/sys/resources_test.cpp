@@ -1,14 +1,22 @@
+#include "host/game/table_parser.h"
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
 #include "host/sys/resources.h"
 #include "host/sys/text.h"
 #include "tests/support/bounded_child.h"
+#include "tests/support/pack_index.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 
 #include <algorithm>
 #include <cctype>
@@ -212,15 +220,6 @@ protected:
             if (line.rfind("resources:", 0) == 0) out += line + "\n";
         return out;
     }
-    // The index of a body: its head line, "pack index 2 <body length> <checksum>" (the checksum
-    // the body's 64-bit FNV-1a in 16 lower-case hex digits), then the body.
-    static std::string signedIndex(const std::string& body) {
-        uint64_t hash = 0xcbf29ce484222325ull;
-        for (const unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
-        char sum[17];
-        std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(hash));
-        return "pack index 2 " + std::to_string(body.size()) + " " + sum + "\n" + body;
-    }
     std::string writtenIndex() const {
         std::ifstream file(index());
         return std::string(std::istreambuf_iterator<char>(file), {});
@@ -370,6 +369,42 @@ TEST_F(IndexedPack, AnIndexThatIsNotWhatItsHeadSaysIsRefusedOnceAndThePackLoadsA
     }
 }
 
+// No name of an index leads out of its folder: an index, rightly signed, that names "." or ".."
+// (the root's parent, or a folder's above it) is refused with one trace line, and the pack loads
+// as with no index, no folder above the root listed.
+TEST_F(IndexedPack, AnIndexThatNamesAFolderByDotOrDotDotIsRefused) {
+    Host listing;
+    const size_t listingCalls = callsToLoad(listing, dir);
+    writeIndex();
+    const std::string body = indexBody(writtenIndex());
+    // The body with one more name in the listing of its `nth` folder (the root's is the first).
+    const auto withName = [&](size_t nth, const std::string& line) {
+        size_t at = 0;
+        for (size_t i = 0; i <= nth; ++i) at = body.find("folder ", at + (i > 0));
+        const size_t countAt = body.rfind(' ', body.find('\n', at)) + 1;
+        const size_t count = std::stoul(body.substr(countAt));
+        return signedIndex(body.substr(0, countAt) + std::to_string(count + 1) + "\n" + line + "\n" +
+                           body.substr(body.find('\n', at) + 1));
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the root's parent", withName(0, "4 2 ..")},
+        {"the parent of a folder below the root", withName(1, "4 2 ..")},
+        {"the root itself", withName(0, "4 1 .")},
+        {"a plain file named \"..\"", withName(0, "8 2 ..")},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(index()) << c.text; }
+        dropShared();
+        Host h;
+        EXPECT_EQ(callsToLoad(h, dir), listingCalls) << c.what;
+        EXPECT_EQ(answers(h), answers(listing) + refusedLine("a body that does not read as folder listings") + "\n") << c.what;
+    }
+}
+
 // The index is read only when it is a regular file of at most 16777216 bytes: a FIFO, a link to an
 // endless device and a larger file are each refused with one trace line, and the start neither
 // blocks nor grows (each load runs in a child stopped after ten seconds or 256 MB more; this
@@ -442,6 +477,100 @@ TEST_F(ResourcePack, AFileOfThePackThatIsNoLongerARegularFileIsReadAsAbsent) {
         EXPECT_EQ(run.text, "str0468\n" + trace + "\n") << c.what;
         fs::remove(outside);
     }
+}
+
+// A file the host needs that the pack lacks says so, naming it, once for each host that starts on
+// the pack: the text table (without it every window shows its text keys) and a data table (when it
+// is first asked for), missing, or with something other than a regular file in its place.
+TEST_F(ResourcePack, AMissingTextTableOrDataTableIsTracedOnceForEachHost) {
+    fs::create_directories(dir / "tables");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> make;
+        std::string trace;
+    };
+    const auto none = [](const fs::path&) {};
+    const auto folder = [](const fs::path& p) { fs::create_directory(p); };
+    const Case cases[] = {
+        {"no text table", "text/strings.json", none, "resources: text/strings.json is missing; texts show their keys"},
+        {"a folder for the text table", "text/strings.json", folder,
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"a FIFO for the text table", "text/strings.json", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"a broken link for the text table", "text/strings.json",
+         [](const fs::path& p) { fs::create_symlink(p.string() + "-gone", p); },
+         "resources: text/strings.json is not a regular file; texts show their keys"},
+        {"no item table", "tables/item.json", none, "resources: tables/item.json is missing; the table has no rows"},
+        {"a folder for the item table", "tables/item.json", folder,
+         "resources: tables/item.json is not a regular file; the table has no rows"},
+    };
+    for (const Case& c : cases) {
+        write("text/strings.json", R"({"str0468": "Mail box"})");
+        write("tables/item.json", R"([{"id": 7, "name": "Iron Sword"}])");
+        fs::remove(dir / c.file);
+        c.make(dir / c.file);
+        for (const char* which : {"first host", "second host"}) {  // the second shares the pack
+            Host h;
+            ASSERT_TRUE(h.loadResourcePack(dir.string()));
+            h.text().get("str0468");
+            TableParser& tables = h.facility<TableParser>();
+            for (int asked = 0; asked < 2; ++asked) tables.getItemInfoByKey(7);
+            std::vector<std::string> traced;
+            for (const std::string& line : h.traceLog())
+                if (line.find(".json") != std::string::npos) traced.push_back(line);
+            EXPECT_EQ(traced, std::vector<std::string>{c.trace}) << c.what << ", " << which;
+        }
+        fs::remove_all(dir / c.file);
+    }
+}
+
+namespace {
+
+// A file that grows while it is read: the reader's descriptor (the one it will open) and one to
+// grow the file through, set before the timer starts.
+volatile sig_atomic_t g_readerFd = -1, g_growFd = -1, g_grown = 0;
+
+// Grows the file to 32 MiB once the reader has read from it, and so has taken its size.
+void growOnceReadFrom(int) {
+    const int saved = errno;
+    if (!g_grown && ::lseek(g_readerFd, 0, SEEK_CUR) > 0 && ::ftruncate(g_growFd, off_t{32} << 20) == 0) g_grown = 1;
+    errno = saved;
+}
+
+}  // namespace
+
+// A file of 16777216 bytes when it is opened that grows while it is read is refused at the
+// 16777217th byte: its text is not taken, cut short or whole (the read runs in a child, its
+// timer growing the file every 100 microseconds until the reader has read from it).
+TEST(WholeFile, AFileThatGrowsPastTheLimitWhileItIsReadIsRefused) {
+    const fs::path file = fs::temp_directory_path() / ("growing-" + std::to_string(::getpid()));
+    std::ofstream(file) << "";
+    fs::resize_file(file, 16777216);
+    const ChildRun run = runBoundedChild([&] {
+        g_growFd = ::open(file.c_str(), O_WRONLY);
+        const int next = ::open("/dev/null", O_RDONLY);  // the descriptor the reader's open takes
+        ::close(next);
+        g_readerFd = next;
+        struct sigaction grow {};
+        grow.sa_handler = growOnceReadFrom;
+        grow.sa_flags = SA_RESTART;
+        ::sigaction(SIGUSR1, &grow, nullptr);
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGUSR1;
+        timer_t timer;
+        if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return std::string("no timer");
+        const struct itimerspec every100us {{0, 100000}, {0, 100000}};
+        ::timer_settime(timer, 0, &every100us, nullptr);
+        const WholeFile read = readWholeFile(file.string());
+        ::timer_delete(timer);
+        return std::string(g_grown ? "grown; " : "not grown; ") +
+               (read.text ? std::to_string(read.text->size()) + " bytes read" : "refused: " + read.refused);
+    });
+    EXPECT_TRUE(run.finished) << run.why;
+    EXPECT_EQ(run.text, "grown; refused: larger than 16777216 bytes");
+    fs::remove(file);
 }
 
 // A file linked into the pack from outside (a symbolic or a hard link) can change where no watch
@@ -693,6 +822,34 @@ TEST_F(ResourcePack, HostsOnOnePackShareWhatIsMadeFromItUntilAFileBelowItChanges
     EXPECT_NE(fourth.resources().lookup("img/new.png"), nullptr);
     EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
     EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
+}
+
+// The process shares at most 32 packs: sharing a 33rd lets go of the one used longest ago (not the
+// one shared first), and the others stay shared, what was made from them not made again.
+TEST(SharedPacks, AtMost32AreSharedAndTheOneUsedLongestAgoGoesFirst) {
+    const fs::path base = fs::temp_directory_path() / ("shared-packs-" + std::to_string(::getpid()));
+    int made = 0;
+    // The value a new host on the pack takes: the one made when the pack was shared, while it is.
+    const auto valueOn = [&](int pack) {
+        Host h;
+        EXPECT_TRUE(h.loadResourcePack((base / std::to_string(pack)).string())) << pack;
+        return *h.resources().shared<int>("made", [&] { return std::make_shared<const int>(++made); });
+    };
+    std::vector<int> kept;
+    const auto share = [&](int pack) {
+        fs::create_directories(base / std::to_string(pack));
+        std::ofstream(base / std::to_string(pack) / "a.txt") << "a";
+        valueOn(pack);  // a pack is shared from the second time its root is set
+        kept.push_back(valueOn(pack));
+    };
+    for (int pack = 0; pack < 32; ++pack) share(pack);
+    EXPECT_EQ(valueOn(0), kept[0]) << "the first pack shared, used again";
+    share(32);
+    for (int pack = 0; pack <= 32; ++pack) {
+        if (pack != 1) EXPECT_EQ(valueOn(pack), kept[pack]) << pack << " is still shared";
+    }
+    EXPECT_NE(valueOn(1), kept[1]) << "the pack used longest ago is no longer shared";
+    fs::remove_all(base);
 }
 
 TEST_F(ResourcePack, ATextTableChangedBelowTheRootIsReadAgainAndItsFaultsTracedForEveryHost) {

@@ -4,8 +4,6 @@
 #include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -110,28 +108,19 @@ void setRequireSearchPath() {
     const int version = host->settings().loadAni - 175;
     const std::string listName = version <= 325 ? kModuleListOld : kModuleList;
     const Resources& pack = host->resources();
-    const std::string* list = pack.lookup(listName);
-    if (!list) {
+    if (!pack.lookup(listName)) {
         hostTrace("loader: no module list " + listName + " in the pack; no module is loaded");
         return;
     }
-    // The list as the pack resolves it, read once for the hosts on the pack (a host that added
-    // files of its own reads it alone); a list that is no plain file of the pack is read as a
-    // stream would read it.
+    // The list as the pack's reader reads it, once for the hosts on the pack (a host that added
+    // files of its own reads it alone). A list it cannot read (a name with no file behind it, a
+    // FIFO, a device, a file over its limit) is traced once and loads nothing.
     const auto resolve = [&]() -> std::shared_ptr<const ModuleList> {
-        const auto text = pack.readText(listName);
+        const auto text = pack.readNeeded(listName, "no module is loaded");
         return text ? std::make_shared<const ModuleList>(readList(pack, listName, *text)) : nullptr;
     };
-    std::shared_ptr<const ModuleList> lines = pack.addsFiles() ? resolve() : pack.shared<ModuleList>(listName, resolve);
-    if (!lines) {
-        std::ifstream in(*list, std::ios::binary);
-        if (!in) {
-            hostTrace("loader: the module list " + listName + " cannot be read; no module is loaded");
-            return;
-        }
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        lines = std::make_shared<const ModuleList>(readList(pack, listName, text));
-    }
+    const std::shared_ptr<const ModuleList> lines = pack.addsFiles() ? resolve() : pack.shared<ModuleList>(listName, resolve);
+    if (!lines) return;
 
     for (const ListLine& line : lines->lines) {
         if (!line.full) {

@@ -3,12 +3,19 @@
 #include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 #include "layer/framework/loader.h"
+#include "tests/support/bounded_child.h"
 #include "tests/support/contained.h"
+#include "tests/support/pack_index.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -45,6 +52,8 @@ protected:
         dir = fs::temp_directory_path() /
               ("loader-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "common/kodu/sub");
+        fs::create_directories(dir / "text");
+        std::ofstream(dir / "text/strings.json") << "{}";
         for (const char* name : {"abc", "modA", "modB", "sub/modC.mod", "fails", "first", "second", "old.mod"})
             std::ofstream(dir / "common/kodu" / name) << "-- module file\n";
         for (const char* name : {"abc", "modA", "modB", "modC", "old"})
@@ -56,6 +65,7 @@ protected:
     ~Loader() override {
         g_log = nullptr;
         fs::remove_all(dir);
+        fs::remove(dir.string() + ".index");
     }
     void writeList(const std::string& file, const std::string& text) {
         std::ofstream(dir / "common/kodu" / file, std::ios::binary) << text;
@@ -184,6 +194,55 @@ TEST_F(Loader, AFileThatIsNoModuleAndAMissingOrEmptyListAreTraced) {
     fs::remove(dir / "common/kodu/koducfg_res1.ini");
     run();
     EXPECT_EQ(trace, (std::vector<std::string>{"loader: no module list common/kodu/koducfg_res1.ini in the pack; no module is loaded"}));
+}
+
+// A module list that the pack's index, rightly signed, calls a plain file but that is a FIFO, a
+// link to an endless device, or a file over the 16777216 bytes a file read whole may hold, is
+// refused with one trace line, and the start goes on as with no list: within a second, no module
+// loaded (each start runs in a child stopped after one second or 256 MB more).
+TEST_F(Loader, AListThatIsNoRegularFileOrTooLargeLoadsNothingAndIsTracedOnce) {
+    const fs::path list = dir / "common/kodu/koducfg_res1.ini";
+    const fs::path index = dir.string() + ".index";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string trace;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); },
+         "resources: common/kodu/koducfg_res1.ini: not a regular file; read as absent"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", list); },
+         "resources: common/kodu/koducfg_res1.ini: not a regular file; read as absent"},
+        {"a file of 16777217 bytes", [&] { writeList("koducfg_res1.ini", "modA\n"); fs::resize_file(list, 16777217); },
+         "resources: common/kodu/koducfg_res1.ini: larger than 16777216 bytes; read as absent"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(list);
+        c.make();
+        std::string error;
+        ASSERT_TRUE(Resources::writeIndex(dir.string(), error, std::chrono::system_clock::now() + std::chrono::hours(1))) << error;
+        std::ifstream written(index);
+        const std::string plain = retypedIndex(std::string(std::istreambuf_iterator<char>(written), {}), "koducfg_res1.ini", 8);
+        ASSERT_FALSE(plain.empty()) << c.what;
+        std::ofstream(index) << plain;
+        // The child's first start on the pack: this process never starts on it, so no child shares it.
+        const ChildRun start = runBoundedChild(
+            [&] {
+                Host host;
+                host.settings().loadAni = 400 + 175;
+                host.loadResourcePack(dir.string());
+                Layer layer(host, registry);
+                layer.start();
+                std::string out = "loaded:";
+                for (const std::string& module : layer.loadedModules()) out += " " + module;
+                out += "\n";
+                for (const std::string& line : host.traceLog()) out += line + "\n";
+                return out;
+            },
+            1);
+        EXPECT_TRUE(start.finished) << c.what << ": " << start.why;
+        EXPECT_EQ(start.text, "loaded:\n" + c.trace + "\n") << c.what;
+    }
 }
 
 TEST(ModulePath, NameIsTheBaseNameWithoutExtension) {
