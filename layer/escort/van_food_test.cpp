@@ -224,4 +224,21 @@ TEST_F(ProvisionsEscortTest, ConvoysLeaveTheListAtTheRefreshAfterTheirNodeLeftTh
     EXPECT_TRUE(convoyNode(21)) << "the nodes of the list before stay";
 }
 
+// A convoy whose run has ended leaves the list at the next refresh; the convoys of the parts after
+// it are drawn all the same, each in its place.
+TEST_F(ProvisionsEscortTest, AConvoyAfterAnotherWhoseRunEndedIsDrawn) {
+    run([] { VanFood_OpenVanFoodWnd(); });
+    status(0, 3, 0);
+    convoyPart(4, {{20, 2, 0, 3}, {21, 2, 0, 100}});
+    tick(3.05);
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(8).u32(21).u32(1));
+    ASSERT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{21}) << "the refresh took the arrived convoy out";
+    convoyPart(4, {{22}});
+    convoyPart(4, {{23}});
+    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22, 23}));
+    EXPECT_TRUE(convoyNode(22));
+    EXPECT_TRUE(convoyNode(23));
+    EXPECT_FALSE(convoyNode(20));
+}
+
 }  // namespace
