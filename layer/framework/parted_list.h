@@ -132,9 +132,14 @@ public:
     // many it appended. `read` is the record reader; without one, Record::initWithStream.
     template <class... Read>
     size_t part(ZUDataTransStream& s, Read&&... read) {
+        return part(readUInt(s, m_policy.countBytes), s, std::forward<Read>(read)...);
+    }
+    // The same for a part whose count the caller has read (to hold it to a bound of its list).
+    template <class... Read>
+    size_t part(uint32_t count, ZUDataTransStream& s, Read&&... read) {
         static_assert(sizeof...(Read) <= 1, "one reader at most");
-        m_lastCount = readUInt(s, m_policy.countBytes);
-        return readRecords(s, m_lastCount, m_records, std::forward<Read>(read)...);
+        m_lastCount = count;
+        return readRecords(s, count, m_records, std::forward<Read>(read)...);
     }
 
     // The closing part: the gathered records, handed over; the list starts empty again.
