@@ -205,6 +205,14 @@ public:
     {
         mergeEarlier(from, [](Record&, Record&) {});
     }
+    // A part whose records were read elsewhere, appended and merged as replaceEarlier merges it.
+    void merge(std::vector<Record> records)
+        requires kByKey
+    {
+        const size_t from = m_records.size();
+        part(std::move(records));
+        replaceEarlier(from);
+    }
 
     // Where the record of key `k` stands (the first, should the list hold it twice); nothing when
     // the list holds none.

@@ -114,11 +114,7 @@ std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s) {
     return info;
 }
 
-void mergePart(TeamParts& parts, MSG_Info4 part) {
-    const size_t before = parts.size();
-    parts.part(std::move(part.stInstTeam));
-    parts.replaceEarlier(before);
-}
+void mergePart(TeamParts& parts, MSG_Info4 part) { parts.merge(std::move(part.stInstTeam)); }
 
 void updatePart(TeamParts& parts, const MSG_Info4& part) {
     for (const auto& t : part.stInstTeam) parts.replace(t);

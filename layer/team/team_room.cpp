@@ -104,11 +104,7 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s) {
     return r;
 }
 
-void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part) {
-    const size_t before = held.size();
-    held.part(std::move(part));
-    held.replaceEarlier(before);
-}
+void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part) { held.merge(std::move(part)); }
 
 // ---- windows and controls
 
