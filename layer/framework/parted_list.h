@@ -1,10 +1,17 @@
-// Reading lists of records from a reply, and gathering long lists that the server sends in parts.
+// Reading lists of records from a reply, and holding the lists that the server sends in parts.
 //
 // A list is a count and then that many records. A long list comes as several replies of one type:
 // opening or middle parts (sub-actions ending in _BEGIN, _INFO, _LIST, _ADD) and a closing part
 // (_END); the receiver appends the records of every part and shows the list when the closing part
-// arrives. A part's count bounds nothing but the reading (readWholeList takes a cap where a list
-// has one); the body bounds the work.
+// arrives, and later replies may add, merge, change or take out its records. A part's count bounds
+// nothing but the reading (readWholeList takes a cap where a list has one); the body bounds the work.
+//
+// The one way to hold a list in parts: a list that the module holds across the replies that bring
+// and change it is a PartedList. One found by key (merged, looked up or taken out by key) names its
+// key in its type, PartedList<Record, &Record::id>, and a window that draws it as it grows walks it
+// through it, so that the records, their places by key and the walk are kept in step by the list
+// alone. No index or walk of such a list stands beside it. docs/architecture.md ("Lists in parts")
+// says what the other holders over KeyIndex are for.
 //
 // A reply is outside input: a record that runs past the end of the body is not kept, and reading
 // stops there, so a short reply gives the records it really holds and never filler records.
@@ -104,11 +111,9 @@ struct KeyOf<Record, nullptr> {
 
 // A list held across the replies that change it record by record. `Key` is the record's member
 // that names it (PartedList<stQuest, &stQuest::idQuest>); a list that nothing finds by key leaves
-// it out. A list by key keeps the places of its records by key
-// (KeyIndex, list_index.h) across its parts and the replies after them, so that a part, a look-up
-// and a removal cost their own records and not the list's length. A window that draws the list as
-// it grows walks it through the list (walk), which tells the walk of every record taken out: the
-// records, their index and the walk never part.
+// it out. A list by key keeps the places of its records by key (KeyIndex, list_index.h) across its
+// parts and the replies after them, so that a part, a look-up and a removal cost their own records
+// and not the list's length. The list tells its walk (ListWalk) of every record it takes out.
 template <class Record, auto Key = nullptr>
 class PartedList {
 public:
