@@ -240,9 +240,8 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
     }
     AddTimeExtra();
     if (action == ESCORT_ESCORT_INFO_ADD) {
-        const size_t before = m_stPlayerList.size();
+        for (const EscortUserInfo& rec : added) AddItemAction(rec);
         m_stPlayerList.part(std::move(added));
-        for (size_t i = before; i < m_stPlayerList.size(); ++i) AddItemAction(EscortUserInfo(m_stPlayerList[i]));
     } else if (action == ESCORT_ESCORT_INFO_UPDATE) {
         if (const auto at = m_stPlayerList.positionOf(id))
             m_stPlayerList[*at].nSupLootTimes = static_cast<int32_t>(kMaxRobbed - robsLeft);

@@ -210,13 +210,16 @@ public:
     {
         mergeEarlier(from, [](Record&, Record&) {});
     }
-    // A part whose records were read elsewhere, appended and merged as replaceEarlier merges it.
+    // A part whose records were read elsewhere, merged as replaceEarlier merges a part: each record
+    // goes straight to its place, so that a record of a key the list holds is never appended.
     void merge(std::vector<Record> records)
         requires kByKey
     {
-        const size_t from = m_records.size();
-        part(std::move(records));
-        replaceEarlier(from);
+        m_lastCount = static_cast<uint32_t>(std::min<size_t>(records.size(), std::numeric_limits<uint32_t>::max()));
+        for (Record& r : records) {
+            if (const auto at = positionOf(std::invoke(Key, std::as_const(r)))) m_records[*at] = std::move(r);
+            else m_records.push_back(std::move(r));
+        }
     }
 
     // Where the record of key `k` stands (the first, should the list hold it twice); nothing when

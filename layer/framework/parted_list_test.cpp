@@ -198,6 +198,18 @@ TEST(PartedList, AKeyTwiceInOnePartComesOnceWithItsLastRecordWhereItFirstCame) {
         std::vector<std::string> got;
         for (const Row& r : list.records()) got.push_back(r.name);
         EXPECT_EQ(got, c.names);
+        // The same parts read elsewhere and merged as they come.
+        const auto records = [](const std::vector<std::pair<uint32_t, std::string>>& pairs) {
+            std::vector<Row> out;
+            for (const auto& [id, name] : pairs) out.push_back({id, name});
+            return out;
+        };
+        PartedList<Row, &Row::id> merged;
+        merged.merge(records(c.held));
+        merged.merge(records(c.part));
+        EXPECT_EQ(ids(merged.records()), c.ids);
+        EXPECT_EQ(names(merged.records()), c.names);
+        EXPECT_EQ(merged.positionOf(c.ids.back()), c.ids.size() - 1);
     }
 }
 
