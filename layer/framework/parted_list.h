@@ -6,12 +6,13 @@
 // arrives, and later replies may add, merge, change or take out its records. A part's count bounds
 // nothing but the reading (readWholeList takes a cap where a list has one); the body bounds the work.
 //
-// The one way to hold a list in parts: a list that the module holds across the replies that bring
-// and change it is a PartedList. One found by key (merged, looked up or taken out by key) names its
-// key in its type, PartedList<Record, &Record::id>, and a window that draws it as it grows walks it
-// through it, so that the records, their places by key and the walk are kept in step by the list
-// alone. No index or walk of such a list stands beside it. docs/architecture.md ("Lists in parts")
-// says what the other holders over KeyIndex are for.
+// The one way to hold a list in parts by key: a list that a module holds across the replies that
+// bring and change it, and finds by key (merges, looks up or takes out by key) or walks as a window
+// draws it, is a PartedList that names its key in its type, PartedList<Record, &Record::id>. The
+// list alone keeps its records, their places by key and the walk in step; no index or walk of it
+// stands beside it. A list only gathered and shown whole needs no index (PartedList<Record> reads
+// its parts). docs/architecture.md ("Lists in parts") says what the other holders over KeyIndex are
+// for.
 //
 // A reply is outside input: a record that runs past the end of the body is not kept, and reading
 // stops there, so a short reply gives the records it really holds and never filler records.
