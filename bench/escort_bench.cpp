@@ -122,7 +122,7 @@ BENCHMARK_DEFINE_F(RingEscorts, RingConvoys100)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(RingEscorts, RingConvoys100)->Unit(benchmark::kMicrosecond);
 
-// The ring escort's lists merged by id (mergeByKey), one record a reply: held once before, so that
+// The ring escort's lists merged by id, one record a reply: held once before, so that
 // every timed reply is an update.
 void deliverAll(Host& host, const std::vector<std::vector<uint8_t>>& replies) {
     for (const auto& r : replies) host.deliverReply(_MSG_USERINFO, r);

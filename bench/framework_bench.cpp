@@ -125,12 +125,12 @@ void gatherOneRecordParts(benchmark::State& state) {
     const auto parts = oneRowParts(static_cast<size_t>(state.range(0)));
     size_t gathered = 0;
     for (auto _ : state) {
-        PartedList<Row, uint32_t> list;
+        PartedList<Row, &Row::id> list;
         for (const auto& body : parts) {
             ZUDataTransStream s(0, body);
             const size_t before = list.size();
             list.part(s);
-            if constexpr (byKey) list.replaceEarlier(before, &Row::id);
+            if constexpr (byKey) list.replaceEarlier(before);
         }
         gathered = list.end().size();
         benchmark::DoNotOptimize(gathered);

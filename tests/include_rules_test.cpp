@@ -9,9 +9,10 @@
 //   - every folder of layer/ has its face;
 //   - quoted includes are written from the top of the tree, so that none slips past these rules.
 // Beside them, the one door to lookups over paths from the UI root: outside layer/framework/, no
-// code of the layer calls the host's lookups by text path (ZUFunction::getUiNodeByIdlist...) or
-// looks a path constant up from the root itself (kPath.find()); it goes through the framework's
-// uiFind, getNewNode, or a Screen's, an Overlay's or a node's at/find.
+// code of the layer calls the host's lookups by text path (ZUFunction::getUiNodeByIdlist...), looks
+// a path constant up from the root itself (kPath.find()) or finds a child of the root by its tag
+// (runningUiRoot()->getChildByTag(tag)); it goes through the framework's uiFind, getNewNode, or a
+// Screen's, an Overlay's or a node's at/find.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,10 +91,22 @@ std::vector<std::string> lookupBreaches(const std::string& file, const std::stri
     // A path constant, indexed or not, and any steps added with then(), looked up with find().
     static const std::regex rootLookup(
         R"(\bk\w*(\[[^\]]*\])?(\s*\.\s*then\s*\(([^()]|\([^()]*\))*\))*\s*(\.|->)\s*find\s*\(\s*(\)|\{))");
+    // The UI root taken into a name (`ZUNode* root = runningUiRoot();`), and any later assignment
+    // to a name, which makes it something else.
+    static const std::regex rootTaken(R"(\b(\w+)\s*=\s*runningUiRoot\s*\(\s*\))");
+    static const std::regex assigned(R"(\b(\w+)\s*=(?!=))");
     std::vector<std::string> out;
     if (!startsWith(file, "layer/") || startsWith(file, "layer/framework/") || file.ends_with("_test.cpp") ||
         file.ends_with("_fixture.h"))
         return out;
+    // A child of the UI root found by its tag, on the root itself or on a name that holds it.
+    const auto childOfRoot = [](const std::vector<std::string>& names) {
+        std::string root = R"(runningUiRoot\s*\(\s*\))";
+        for (const std::string& name : names) root += "|" + name;
+        return std::regex(R"(\b()" + root + R"()\s*(->|\.)\s*(getChildByTag|childByTag|getChildrenByTag|childAs)\b)");
+    };
+    std::vector<std::string> roots;  // the names that hold the UI root, as the file reads so far
+    std::regex childLookup = childOfRoot(roots);
     std::stringstream lines(text);
     size_t number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -102,6 +115,14 @@ std::vector<std::string> lookupBreaches(const std::string& file, const std::stri
         const auto at = file + ":" + std::to_string(number) + ": ";
         if (std::regex_search(code, hostLookup)) out.push_back(at + "the host's lookup by text path");
         if (std::regex_search(code, rootLookup)) out.push_back(at + "a path looked up from the UI root by hand");
+        if (code.find("runningUiRoot") == std::string::npos && roots.empty()) continue;
+        if (std::regex_search(code, childLookup)) out.push_back(at + "a child of the UI root looked up by hand");
+        const std::vector<std::string> before = roots;
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), assigned); it != std::sregex_iterator(); ++it)
+            std::erase(roots, (*it)[1].str());
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), rootTaken); it != std::sregex_iterator(); ++it)
+            roots.push_back((*it)[1].str());
+        if (roots != before) childLookup = childOfRoot(roots);
     }
     return out;
 }
@@ -207,6 +228,13 @@ TEST(LookupRules, TheCheckSeesALookupThatPassesByTheFramework) {
         {"layer/framework/screen.h", "return ZUTypeCast::as<T>(ZUFunction::getUiNodeByIdlist(path));", false},
         {"layer/hud/show_off_test.cpp", "node(ZUFunction::getUiNodeByIdlist(\"9000\"));", false},
         {"app/driver.cpp", "ZUFunction::getUiNodeByIdlist(path)", false},
+        {"layer/wing/give_wing.cpp", "ZUNode* root = runningUiRoot();\nreturn root ? root->getChildByTag(kGiveWingTag) : nullptr;", true},
+        {"layer/hud/unlock_tip.cpp", "const ZUNode* ui = runningUiRoot();\nreturn ui && ui->childByTag(8004);", true},
+        {"layer/guide/guide_runners.cpp", "auto stamina = runningUiRoot()->getChildByTag(5);", true},
+        {"layer/wing/give_wing.cpp", "ZUNode* root = runningUiRoot();\nroot = wnd.get();\nreturn root->getChildByTag(3);", false},
+        {"layer/wing/give_wing.cpp", "ZUNode* root = runningUiRoot();\nif (root) root->removeChildByTag(kGiveWingTag);", false},
+        {"layer/wing/give_wing.cpp", "return uiFind(TagPath{kGiveWingTag});", false},
+        {"layer/treasurehunt/hunt_exchange.cpp", "NodePtr root = getHuntPage();\nif (!root->getChildByTag(kPanel1Tag)) return;", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!lookupBreaches(c.file, std::string(c.line) + "\n").empty(), c.breach) << c.file << ": " << c.line;

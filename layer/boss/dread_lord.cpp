@@ -50,12 +50,14 @@ constexpr int64_t kMaxCountdown = 6000;
 constexpr int kEnterStamina = 20;
 constexpr const char* kBarFill = "img/new00036.png";
 
-// Starts a list empty with its index. The index lives across replies, so that a part or a help
-// request costs its own records: the list only grows at its end until it is started again or dropped.
-template <auto Key>
-void startList(std::optional<std::vector<typename ListIndex<Key>::Record>>& list, ListIndex<Key>& index) {
-    list.emplace();
-    index.forget();
+// A list part of fifty records at most, read whole and appended; false, and nothing appended, when
+// it is cut or over fifty.
+template <class Record, auto Key>
+bool readPart(PartedList<Record, Key>& list, ZUDataTransStream& s) {
+    auto records = readWholeList<Record>(s, kDreadLordListCap);
+    if (!records) return false;
+    list.part(std::move(*records));
+    return true;
 }
 
 ZUDataTransStream* body() {
@@ -198,8 +200,8 @@ void dreadLord::sendRequestDreadLordMsg() {
 void dreadLord::sendRequestDreadLordRankMsg(std::optional<uint32_t> idCallBoss) {
     if (!idCallBoss) return;
     const uint32_t id = *idCallBoss;
-    if (m_now_index == 0 && m_dreadLord_mycallbossdata)
-        for (const auto& r : *m_dreadLord_mycallbossdata)
+    if (m_now_index == 0)
+        for (const auto& r : m_dreadLord_mycallbossdata.records())
             if (r.idCallBoss == id && r.ucFlag == CALLBOSS_STATUS_AWARD) m_dreadLord_isOverFlag = true;
     Request(_MSG_USERCALLBOSS, CALLBOSSDATA_RANK_INFO).u32(id).send();
     m_dreadLord_callbossrankdata.reset();
@@ -240,9 +242,8 @@ void dreadLord::sendOpenDreadLordMsg(uint32_t type) {
             return;
         }
         const stCallBossTypeInfo* rec = nullptr;
-        if (m_dreadLord_mycallbossdata)
-            for (const auto& r : *m_dreadLord_mycallbossdata)
-                if (r.idBossType == type) rec = &r;  // the last such record
+        for (const auto& r : m_dreadLord_mycallbossdata.records())
+            if (r.idBossType == type) rec = &r;  // the last such record
         if (!rec || honour < rec->dwCostCurrency) {
             showMessage(L("str3390"));
             return;
@@ -265,20 +266,12 @@ void dreadLord::sendBuyTirednessMsg(int answer) {
 
 // ---- replies
 
-template <class Record>
-bool dreadLord::readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s) {
-    auto records = readWholeList<Record>(s, kDreadLordListCap);
-    if (!records) return false;  // a cut part is dropped whole
-    list->insert(list->end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
-    return true;
-}
-
 void dreadLord::ownPart(bool last) {
     CLOSE_WAIT();
     ZUDataTransStream* s = body();
     if (!s) return;
-    if (!m_dreadLord_mycallbossdata || m_refresh_mycallbossdata_flag) {
-        startList(m_dreadLord_mycallbossdata, m_ownIndex);
+    if (m_refresh_mycallbossdata_flag) {
+        m_dreadLord_mycallbossdata.clear();
         m_refresh_mycallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();
@@ -293,8 +286,8 @@ void dreadLord::otherPart(bool last) {
     CLOSE_WAIT();
     ZUDataTransStream* s = body();
     if (!s) return;
-    if (!m_dreadLord_othercallbossdata || m_refresh_othercallbossdata_flag) {
-        startList(m_dreadLord_othercallbossdata, m_otherIndex);
+    if (m_refresh_othercallbossdata_flag) {
+        m_dreadLord_othercallbossdata.clear();
         m_refresh_othercallbossdata_flag = false;
     }
     const int64_t supTime = s->readInt();  // shown in page 1's header, not stored
@@ -331,18 +324,15 @@ void dreadLord::recvCallBossDataOtherAdd() {
     if (!s) return;
     const uint32_t n = s->readByte();
     if (s->isShort() || n > kDreadLordListCap) return;
-    if (!m_dreadLord_othercallbossdata) startList(m_dreadLord_othercallbossdata, m_otherIndex);
-    auto& list = *m_dreadLord_othercallbossdata;
-    for (uint32_t i = 0; i < n; ++i) {
-        stOtherCallBossInfo rec = stOtherCallBossInfo::initWithStream(*s);
-        if (s->isShort()) return;  // a cut record is not kept
-        const bool known = m_otherIndex.holds(list, rec.idCallBoss);
-        if (!known) list.push_back(std::move(rec));
-        // While the window is closed every record is kept and the help button shows once.
-        if (!m_screen.isOpen()) continue;
-        if (!known) upDateDreadLordListItem(list.back(), 1, list.size());
-    }
-    if (!m_screen.isOpen()) showMainBtn();
+    // The whole records before a cut are kept; a boss listed already is not listed again.
+    auto& list = m_dreadLord_othercallbossdata;
+    const size_t before = list.size();
+    list.part(n, *s);
+    list.keepEarlier(before);
+    if (m_screen.isOpen())
+        for (size_t i = before; i < list.size(); ++i) upDateDreadLordListItem(list[i], 1, i + 1);
+    // While the window is closed every record is kept and the help button shows once.
+    else if (!s->isShort() && !s->isShortOfCount()) showMainBtn();
 }
 
 void dreadLord::recvCallBossDataGetAward() {
@@ -362,9 +352,8 @@ void dreadLord::recvCallBossDataRefresh() {
     const uint32_t id = s->readInt();
     if (s->isShort() || !m_screen.isOpen() || !m_now_index) return;
     if (*m_now_index == 0) {
-        if (!m_dreadLord_mycallbossdata) return;
-        auto& list = *m_dreadLord_mycallbossdata;
-        for (const size_t i : m_ownIndex.placesOf(list, id)) {
+        auto& list = m_dreadLord_mycallbossdata;
+        for (const size_t i : list.placesOf(id)) {
             list[i].dwCurLift = cur;
             list[i].nAidNum = aid;
             list[i].ucFlag = status;
@@ -375,9 +364,8 @@ void dreadLord::recvCallBossDataRefresh() {
             recvListItemRefresh(0, i + 1, status, aid, cur, id, list[i].dwMaxLift, list[i].nMaxAidNum, {});
         }
     } else if (*m_now_index == 1) {
-        if (!m_dreadLord_othercallbossdata) return;
-        auto& list = *m_dreadLord_othercallbossdata;
-        for (const size_t i : m_otherIndex.placesOf(list, id)) {
+        auto& list = m_dreadLord_othercallbossdata;
+        for (const size_t i : list.placesOf(id)) {
             list[i].dwCurLift = cur;
             list[i].nAidNum = aid;
             if (status == CALLBOSS_STATUS_NONE) {
@@ -461,11 +449,9 @@ std::shared_ptr<ZUWindow> dreadLord::initControl() {
 void dreadLord::releaseControl() { wndClose(); }
 
 void dreadLord::wndClose() {
-    m_dreadLord_mycallbossdata.reset();
+    m_dreadLord_mycallbossdata.clear();
     m_dreadLord_callbossrankdata.reset();
-    m_dreadLord_othercallbossdata.reset();
-    m_otherIndex.forget();
-    m_ownIndex.forget();
+    m_dreadLord_othercallbossdata.clear();
     m_refresh_mycallbossdata_flag = m_refresh_othercallbossdata_flag = false;
     m_now_index.reset();
     m_dreadLord_nSupTime.reset();
@@ -555,11 +541,9 @@ void dreadLord::upDateDreadLordList(int64_t header, int page) {
     auto list = listOf(page);
     if (!list) return;
     bool ownActive = false;
-    if (page == 0 && m_dreadLord_mycallbossdata)
-        ownActive = std::any_of(m_dreadLord_mycallbossdata->begin(), m_dreadLord_mycallbossdata->end(),
-                                [](const auto& r) { return r.ucFlag > 0; });
-    const size_t n = page == 0 ? (m_dreadLord_mycallbossdata ? m_dreadLord_mycallbossdata->size() : 0)
-                               : (m_dreadLord_othercallbossdata ? m_dreadLord_othercallbossdata->size() : 0);
+    const auto& own = m_dreadLord_mycallbossdata.records();
+    if (page == 0) ownActive = std::any_of(own.begin(), own.end(), [](const auto& r) { return r.ucFlag > 0; });
+    const size_t n = page == 0 ? own.size() : m_dreadLord_othercallbossdata.size();
     // The rows already drawn are refilled when none has to go; otherwise the list starts empty
     // (its rows are numbered from 0 again).
     auto& buttons = m_rowButtons[page];
@@ -582,10 +566,10 @@ void dreadLord::upDateDreadLordList(int64_t header, int page) {
         fillRow(row, d, page, ++i, ownActive, look);
         list->addItem(row);
     };
-    if (page == 0 && m_dreadLord_mycallbossdata)
-        for (const auto& r : *m_dreadLord_mycallbossdata) add(RowData::of(r));
-    if (page == 1 && m_dreadLord_othercallbossdata)
-        for (const auto& r : *m_dreadLord_othercallbossdata) add(RowData::of(r));
+    if (page == 0)
+        for (const auto& r : own) add(RowData::of(r));
+    if (page == 1)
+        for (const auto& r : m_dreadLord_othercallbossdata.records()) add(RowData::of(r));
     if (auto p = list->getParent())
         setLabel(*p, kHeaderTag,
                  page == 0 ? formatTextKey("str3378", m_dreadLord_nSupTime.value_or(0), m_dreadLord_nCallBossNum.value_or(0))

@@ -24,8 +24,8 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
 #include <cstdint>
@@ -136,8 +136,8 @@ public:
     void timeOverAction(int page, size_t position, int state, uint32_t idCallBoss);
     void showDreadLordRank();
 
-    std::optional<std::vector<stCallBossTypeInfo>> m_dreadLord_mycallbossdata;
-    std::optional<std::vector<stOtherCallBossInfo>> m_dreadLord_othercallbossdata;
+    PartedList<stCallBossTypeInfo, &stCallBossTypeInfo::idCallBoss> m_dreadLord_mycallbossdata;
+    PartedList<stOtherCallBossInfo, &stOtherCallBossInfo::idCallBoss> m_dreadLord_othercallbossdata;
     std::optional<std::vector<stCallBossRankInfo>> m_dreadLord_callbossrankdata;
     bool m_refresh_mycallbossdata_flag = false;
     bool m_refresh_othercallbossdata_flag = false;
@@ -168,12 +168,8 @@ private:
     void startRowCountdown(const NodePtr& row, const RowData& d, int page, size_t position, const RowLook& look);
     std::shared_ptr<ZUListBox> listOf(int page) const;
     NodePtr rowAt(int page, size_t position) const;
-    template <class Record>
-    bool readPart(std::optional<std::vector<Record>>& list, ZUDataTransStream& s);
     void ownPart(bool last);
     void otherPart(bool last);
-    ListIndex<&stOtherCallBossInfo::idCallBoss> m_otherIndex;  // of m_dreadLord_othercallbossdata
-    ListIndex<&stCallBossTypeInfo::idCallBoss> m_ownIndex;  // of m_dreadLord_mycallbossdata
 };
 
 dreadLord* dreadLordModule();

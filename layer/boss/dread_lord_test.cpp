@@ -121,15 +121,15 @@ TEST_F(DreadLordTest, ListPartsAfterARequestStartAListAndTheLastDrawsIt) {
     ownPart(true, {{.id = 2}});
     EXPECT_TRUE(node(row(0, 2, "4")));
     ownPart(true, {{.id = 3}});
-    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->size(), 3u) << "without a request a last part appends";
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata.size(), 3u) << "without a request a last part appends";
     page("4321-1", 0);
     ownPart(true, {});
-    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty());
+    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty());
     EXPECT_FALSE(node(row(0, 1, "4")));
     ownPart(true, {{.id = 5}}, 7, 4, 51);
     EXPECT_EQ(boss().m_dreadLord_nSupTime, 7);
     EXPECT_EQ(boss().m_dreadLord_nCallBossNum, 4);
-    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata->empty()) << "a count of 51 adds nothing";
+    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty()) << "a count of 51 adds nothing";
 }
 
 TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
@@ -142,16 +142,14 @@ TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
             others.push_back({.id = i});
             helps.push_back({.id = 100 + i});
         }
-        boss().m_dreadLord_mycallbossdata.reset();
-        boss().m_dreadLord_othercallbossdata.reset();
+        boss().m_dreadLord_mycallbossdata.clear();
+        boss().m_dreadLord_othercallbossdata.clear();
         ownPart(true, mine);
         otherPart(true, others);
         help(helps);
         const size_t want = n == 50 ? 50 : 0;
-        ASSERT_TRUE(boss().m_dreadLord_mycallbossdata);
-        EXPECT_EQ(boss().m_dreadLord_mycallbossdata->size(), want);
-        ASSERT_TRUE(boss().m_dreadLord_othercallbossdata);
-        EXPECT_EQ(boss().m_dreadLord_othercallbossdata->size(), n == 50 ? 100u : 0u) << "fifty sent, fifty asking for help";
+        EXPECT_EQ(boss().m_dreadLord_mycallbossdata.size(), want);
+        EXPECT_EQ(boss().m_dreadLord_othercallbossdata.size(), n == 50 ? 100u : 0u) << "fifty sent, fifty asking for help";
     }
 }
 
@@ -196,7 +194,7 @@ TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
 
 TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
     help({{.id = 1}, {.id = 2}, {.id = 1}});
-    EXPECT_EQ(boss().m_dreadLord_othercallbossdata->size(), 2u) << "every record read, the duplicate skipped";
+    EXPECT_EQ(boss().m_dreadLord_othercallbossdata.size(), 2u) << "every record read, the duplicate skipped";
     help({{.id = 3}});
     EXPECT_TRUE(node("5918-19991"));
     EXPECT_EQ(GameScene::getMainInterface()->getChildrenByTag(19991).size(), 1u);
@@ -217,13 +215,13 @@ TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
 TEST_F(DreadLordTest, HelpRequestsAreMergedIntoTheListHeldAfterManyReplies) {
     const auto ids = [this] {
         std::vector<uint32_t> out;
-        for (const auto& r : boss().m_dreadLord_othercallbossdata.value_or(std::vector<stOtherCallBossInfo>{})) out.push_back(r.idCallBoss);
+        for (const auto& r : boss().m_dreadLord_othercallbossdata.records()) out.push_back(r.idCallBoss);
         return out;
     };
     for (uint32_t id = 1; id <= 300; ++id) help({{.id = id}});
     help({{.id = 150}, {.id = 1}, {.id = 300}});
-    ASSERT_EQ(boss().m_dreadLord_othercallbossdata->size(), 300u) << "bosses asked for again are not listed twice";
-    EXPECT_EQ(boss().m_dreadLord_othercallbossdata->back().idCallBoss, 300u);
+    ASSERT_EQ(boss().m_dreadLord_othercallbossdata.size(), 300u) << "bosses asked for again are not listed twice";
+    EXPECT_EQ(boss().m_dreadLord_othercallbossdata.records().back().idCallBoss, 300u);
     press("5918-19991");
     press("888889-1");
     ASSERT_EQ(stackTags(), std::vector<int>{4321});
@@ -266,8 +264,8 @@ TEST_F(DreadLordTest, ARefreshReachesEveryRowOfItsBossInTheListShown) {
     EXPECT_EQ(text(row(0, 1, "5000")), L("str3385"));
     EXPECT_NE(text(row(0, 2, "6000")), L("str3385"));
     EXPECT_EQ(text(row(0, 3, "5000")), L("str3385"));
-    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(2).ucFlag, 2u);
-    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(1).ucFlag, 1u) << "boss 6 is not refreshed";
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata.records().at(2).ucFlag, 2u);
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata.records().at(1).ucFlag, 1u) << "boss 6 is not refreshed";
     EXPECT_EQ(text(row(0, 1, "5")), L("str3376") + "1/5");
     EXPECT_EQ(text(row(0, 2, "5")), L("str3376") + "0/5");
     EXPECT_EQ(text(row(0, 3, "5")), L("str3376") + "1/5");
@@ -277,8 +275,8 @@ TEST_F(DreadLordTest, ARefreshReachesEveryRowOfItsBossInTheListShown) {
     subMessage(LuaData_CALLBOSSDATA_REFRESH, BodyBuilder().u8(2).u32(1).u32(30).u32(6));
     EXPECT_EQ(text(row(0, 1, "6000")), L("str3385")) << "boss 6 stands first in the new list";
     EXPECT_NE(text(row(0, 2, "5000")), L("str3385"));
-    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(0).ucFlag, 2u);
-    EXPECT_EQ(boss().m_dreadLord_mycallbossdata->at(1).ucFlag, 1u) << "boss 5 is not refreshed";
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata.records().at(0).ucFlag, 2u);
+    EXPECT_EQ(boss().m_dreadLord_mycallbossdata.records().at(1).ucFlag, 1u) << "boss 5 is not refreshed";
     EXPECT_EQ(text(row(0, 1, "5")), L("str3376") + "1/5");
     EXPECT_EQ(text(row(0, 2, "5")), L("str3376") + "0/5");
 }
@@ -542,8 +540,8 @@ TEST_F(DreadLordTest, SubMessagesCutAtEveryLengthKeepNoCutRecord) {
         for (size_t n = 0; n < bytes.size(); ++n) {
             SCOPED_TRACE(std::to_string(id) + " cut at " + std::to_string(n));
             host.deliverSubMessage(id, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
-            EXPECT_TRUE(!boss().m_dreadLord_mycallbossdata || boss().m_dreadLord_mycallbossdata->empty());
-            EXPECT_TRUE(!boss().m_dreadLord_othercallbossdata || boss().m_dreadLord_othercallbossdata->empty());
+            EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty());
+            EXPECT_TRUE(boss().m_dreadLord_othercallbossdata.empty());
             EXPECT_FALSE(node("4321-336"));
         }
 }

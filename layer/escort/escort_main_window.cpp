@@ -92,7 +92,7 @@ std::shared_ptr<ZUWindow> VanFood::CreateWnd() {
     row->setContentSize({size.width - SX(120), SY(70)});
     row->setPosition(SX(110), size.height - SY(110));
     wnd->addChild(row, 2, 51);
-    m_mapWalk.forget();  // a new map holds no convoy
+    m_stPlayerList.forgetWalk();  // a new map holds no convoy
     m_timesOwed.clear();
     auto map = ZUNode::node();
     map->setContentSize({size.width, SY(kMapHeight)});
@@ -206,7 +206,7 @@ void VanFood::UpdateEscortAction() {
     // Every record not on the map is drawn: those that came since the last walk and those whose
     // node left the map since; every other one has its node.
     if (m_main.find<ZUNode>(kConvoyMap))
-        m_mapWalk.walk(m_stPlayerList.size(), [this](size_t i) {
+        m_stPlayerList.walk([this](size_t i) {
             AddItemAction(EscortUserInfo(m_stPlayerList[i]));
             return true;
         });
@@ -214,7 +214,7 @@ void VanFood::UpdateEscortAction() {
 }
 
 void VanFood::refreshConvoyTimes(ZUNode& map, uint32_t id) {
-    const std::vector<size_t> places = m_convoyIndex.placesOf(m_stPlayerList, id);
+    const std::vector<size_t> places = m_stPlayerList.placesOf(id);
     if (places.empty()) return;
     auto convoy = id <= static_cast<uint32_t>(INT32_MAX) ? map.getChildByTag(static_cast<int>(id)) : nullptr;
     auto cd = find<CountDownNode>(convoy, kHiddenCountdownTag);
@@ -222,10 +222,7 @@ void VanFood::refreshConvoyTimes(ZUNode& map, uint32_t id) {
         for (size_t at : places) m_stPlayerList[at].nSupTime = cd->getCurTime();
         if (cd->getCurTime() != 0 || !cd->getParent()) return;
     }
-    for (auto at = places.rbegin(); at != places.rend(); ++at) {
-        m_mapWalk.erase(*at);
-        m_convoyIndex.erase(m_stPlayerList, *at);
-    }
+    for (auto at = places.rbegin(); at != places.rend(); ++at) m_stPlayerList.erase(*at);
 }
 
 void VanFood::AddTimeExtra() {
@@ -241,7 +238,7 @@ void VanFood::AddTimeExtra() {
 
 void VanFood::convoyNodeLeft(uint32_t tag) {
     m_timesOwed.push_back(tag);
-    for (size_t at : m_convoyIndex.placesOf(m_stPlayerList, tag)) m_mapWalk.revisit(at);
+    for (size_t at : m_stPlayerList.placesOf(tag)) m_stPlayerList.revisit(at);
 }
 
 void VanFood::ActionMoveEnd(uint32_t id) {
@@ -254,8 +251,6 @@ void VanFood::ActionMoveEnd(uint32_t id) {
 
 void VanFood::forgetConvoys() {
     m_stPlayerList.clear();
-    m_convoyIndex.forget();
-    m_mapWalk.forget();
     m_timesOwed.clear();
 }
 
@@ -335,7 +330,7 @@ void VanFood::EscortTimeEnd() {
 
 void VanFood::onMainEscortClick(int id) {
     if (id < 0) return;
-    if (const auto at = m_convoyIndex.find(m_stPlayerList, static_cast<uint32_t>(id))) {
+    if (const auto at = m_stPlayerList.positionOf(static_cast<uint32_t>(id))) {
         const EscortUserInfo copy = m_stPlayerList[*at];
         RobOpenMainWnd(&copy, nullptr, false, false);
     }
@@ -349,7 +344,7 @@ void VanFood::onBtnClick(int tag) {
             auto map = m_main.find<ZUNode>(kConvoyMap);
             if (!map) break;
             const uint32_t self = heroId();
-            for (const EscortUserInfo& rec : m_stPlayerList)
+            for (const EscortUserInfo& rec : m_stPlayerList.records())
                 if (rec.usEscortType == 1 && rec.idPlayer != self && rec.idPlayer <= static_cast<uint32_t>(INT32_MAX))
                     if (auto convoy = map->getChildByTag(static_cast<int>(rec.idPlayer))) convoy->setIsVisible(!m_bHideFood);
             break;
@@ -359,7 +354,7 @@ void VanFood::onBtnClick(int tag) {
             else RobListOpenMainWnd();
             break;
         case 103: {
-            if (const auto at = m_convoyIndex.find(m_stPlayerList, heroId())) {
+            if (const auto at = m_stPlayerList.positionOf(heroId())) {
                 const EscortUserInfo copy = m_stPlayerList[*at];
                 OpenEnemyInfoWnd(nullptr, &copy);
                 return;

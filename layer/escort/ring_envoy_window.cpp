@@ -93,7 +93,7 @@ void RingEscort::recvFriendListData() {
     if (!s) return;
     auto list = ringescort::readShortCountedList<stFriend>(*s);
     if (!list) return;
-    mergeByKey(m_frendList, m_frendIndex, std::move(*list));
+    m_frendList.merge(std::move(*list));
     showFrendList();
 }
 
@@ -205,7 +205,7 @@ void RingEscort::showFrendList() {
     popup->addChild(header, 0, 2);
     auto list = ZUListBox::boxWithWidthHeight(SX(190), SY(185));
     list->setPosition(SX(5), SY(5));
-    for (const stFriend& f : m_frendList) {
+    for (const stFriend& f : m_frendList.records()) {
         if (f.idUser > static_cast<uint32_t>(INT_MAX)) continue;
         const int tag = static_cast<int>(f.idUser);
         auto row = newListRow(190, 30, tag);
@@ -227,7 +227,7 @@ void RingEscort::onSelectItem(int tag) {
     if (tag == 0) {
         button->setTitle(L("str5050"));
     } else {
-        if (const std::optional<size_t> at = m_frendIndex.find(m_frendList, static_cast<uint32_t>(tag)))
+        if (const std::optional<size_t> at = m_frendList.positionOf(static_cast<uint32_t>(tag)))
             button->setTitle(m_frendList[*at].szName);
     }
     if (auto shown = m_frendNode.lock()) shown->removeFromParentAndCleanup(true);
@@ -308,7 +308,6 @@ void RingEscort::ctrlEvent5701(int, int event) {
 
 void RingEscort::convoyWndClose() {
     m_frendList.clear();
-    m_frendIndex.forget();
     m_frendNode.reset();
     selectFrendId.reset();
     m_frendHelpTimeLabel.reset();

@@ -177,7 +177,7 @@ void RingEscort::recvInterceptData() {
     auto list = ringescort::readShortCountedList<stRingConvoy>(*s);
     if (!list) return;
     selfId = own;
-    mergeByKey(m_interceptInfos, m_interceptIndex, std::move(*list));
+    m_interceptInfos.merge(std::move(*list));
     openMainRingWnd(2);
 }
 
@@ -186,10 +186,9 @@ void RingEscort::delInterceptInfo() {
     if (!s) return;
     const uint32_t id = s->readInt();
     if (s->isShort()) return;
-    const std::optional<size_t> at = m_interceptIndex.find(m_interceptInfos, id);
+    const std::optional<size_t> at = m_interceptInfos.positionOf(id);
     if (!at) return;
-    m_interceptIndex.erase(m_interceptInfos, *at);
-    m_roadWalk.erase(*at);
+    m_interceptInfos.erase(*at);
     ZUNode* road = convoyRoad();
     if (!road) return;
     if (auto tag = nodeTagOf(id))
@@ -251,7 +250,7 @@ std::shared_ptr<ZUWindow> RingEscort::initMainWnd() {
     wnd->setTag(kRingMainWndTag);
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
-    m_roadWalk.forget();  // a new road has no convoy nodes
+    m_interceptInfos.forgetWalk();  // a new road has no convoy nodes
     auto road = ZUNode::node();
     road->setContentSize(wnd->getContentSize());
     wnd->addChild(road, 0, kRoadTag);
@@ -399,7 +398,7 @@ void RingEscort::refreshInterceptInfo() {
     ZUNode* road = convoyRoad();
     if (!road) return;
     // Places the convoy at i unless it has its node; false when it is still without one.
-    m_roadWalk.walk(m_interceptInfos.size(), [&](size_t i) {
+    m_interceptInfos.walk([&](size_t i) {
         const stRingConvoy& rec = m_interceptInfos[i];
         const auto tag = nodeTagOf(rec.idUser);
         if (!tag) return true;  // no node can carry its id
@@ -410,14 +409,14 @@ void RingEscort::refreshInterceptInfo() {
 }
 
 stRingConvoy* RingEscort::interceptOf(uint32_t id) {
-    const std::optional<size_t> at = m_interceptIndex.find(m_interceptInfos, id);
+    const std::optional<size_t> at = m_interceptInfos.positionOf(id);
     return at ? &m_interceptInfos[*at] : nullptr;
 }
 
 void RingEscort::showOrHideTrash() {
     ZUNode* road = convoyRoad();
     if (!road) return;
-    for (const stRingConvoy& c : m_interceptInfos) {
+    for (const stRingConvoy& c : m_interceptInfos.records()) {
         if (c.ucType != 1) continue;
         const auto tag = nodeTagOf(c.idUser);
         if (NodePtr n = tag ? road->getChildByTag(*tag) : nullptr) n->setIsVisible(!m_showTrashFlag);
@@ -430,7 +429,7 @@ void RingEscort::fitLevel() {
     if (!road) return;
     const Hero* hero = Hero::getSingleton();
     const int64_t level = hero ? hero->getLeval() : 0;
-    for (const stRingConvoy& c : m_interceptInfos) {
+    for (const stRingConvoy& c : m_interceptInfos.records()) {
         const int64_t d = level - static_cast<int64_t>(c.usLev);
         if (d >= -3 && d <= 10) continue;
         const auto tag = nodeTagOf(c.idUser);
@@ -450,7 +449,7 @@ void RingEscort::onClickPlayer(int tag) {
     if (!pressed) return;
     const ZUPoint at = pressed->getPosition();
     m_countList.clear();
-    for (const stRingConvoy& c : m_interceptInfos) {
+    for (const stRingConvoy& c : m_interceptInfos.records()) {
         if (selfId && *selfId == c.idUser) continue;
         const auto ctag = nodeTagOf(c.idUser);
         NodePtr n = ctag ? road->getChildByTag(*ctag) : nullptr;
@@ -510,8 +509,6 @@ void RingEscort::ringWndClose() {
     m_lanJieId.reset();
     m_openConvoy = {};
     m_interceptInfos.clear();
-    m_interceptIndex.forget();
-    m_roadWalk.forget();
     m_showTrashFlag = true;
     m_fitLevelFlag = false;
     m_countList.clear();

@@ -26,8 +26,8 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
 #include <cstdint>
@@ -186,8 +186,9 @@ public:
 
     // ---- state
     stOpenConvoy m_openConvoy;
-    std::vector<stRingConvoy> m_interceptInfos;
-    ListIndex<&stRingConvoy::idUser> m_interceptIndex;  // of m_interceptInfos
+    // The convoys of the lists so far, each owner once; the road's refreshes walk them, so that a
+    // refresh places only the convoys that came since and those it could not place (no node made).
+    PartedList<stRingConvoy, &stRingConvoy::idUser> m_interceptInfos;
     std::optional<uint32_t> selfId;
     std::optional<uint32_t> m_lanJieId;
     std::vector<RingCandidate> m_countList;
@@ -195,8 +196,7 @@ public:
     bool m_fitLevelFlag = false;
     Screen openConvoyWnd{kRingMainWndTag};
     Timer m_countDowns;  // the main window's count-downs, owned by it
-    std::vector<stFriend> m_frendList;
-    ListIndex<&stFriend::idUser> m_frendIndex;  // of m_frendList
+    PartedList<stFriend, &stFriend::idUser> m_frendList;
     std::weak_ptr<ZUNode> m_frendNode;
     std::optional<uint32_t> selectFrendId;
     std::weak_ptr<ZULabel> m_frendHelpTimeLabel;
@@ -212,10 +212,6 @@ private:
     ZUNode* convoyRoad() const;
     // The stored convoy of an owner id; null when none is stored.
     stRingConvoy* interceptOf(uint32_t id);
-    // What the road's refreshes have walked since the window was built, so that a refresh walks
-    // only what came after and the convoys it could not place (no node made for them); a convoy
-    // taken out moves the places after it.
-    ListWalk m_roadWalk;
     void placeConvoy(const stRingConvoy& rec, size_t position, ZUNode& road);
     void setCountLabels();
     void markGrade(uint32_t grade);

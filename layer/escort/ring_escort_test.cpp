@@ -54,7 +54,7 @@ protected:
     std::shared_ptr<ActionNode> convoy(uint32_t id) { return ZUTypeCast::as<ActionNode>(node("5702-14-" + std::to_string(id))); }
     std::vector<uint32_t> storedIds() {
         std::vector<uint32_t> ids;
-        for (const auto& c : ring().m_interceptInfos) ids.push_back(c.idUser);
+        for (const auto& c : ring().m_interceptInfos.records()) ids.push_back(c.idUser);
         return ids;
     }
     void place(uint32_t id, double x, double y) { convoy(id)->setPosition(x, y); }
@@ -404,7 +404,7 @@ TEST_F(RingEscortTest, FriendListsMergeIntoTheListHeldSinceTheWindowOpened) {
     choice("Old", 2);
     const auto stored = [this] {
         std::vector<std::string> out;
-        for (const auto& f : ring().m_frendList) out.push_back(std::to_string(f.idUser) + " " + f.szName);
+        for (const auto& f : ring().m_frendList.records()) out.push_back(std::to_string(f.idUser) + " " + f.szName);
         return out;
     };
     friends({{21, "Ann"}, {22, "Bob"}, {21, "Ann2"}});

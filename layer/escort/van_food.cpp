@@ -214,7 +214,7 @@ void VanFood::RecvPlayerInfo(ZUDataTransStream& dt, uint32_t action) {
         forgetConvoys();
         m_bStreamEnd = false;
     }
-    m_stPlayerList.insert(m_stPlayerList.end(), convoys->begin(), convoys->end());
+    m_stPlayerList.part(std::move(*convoys));
     UpdateEscortAction();
     if (action != ESCORT_ESCORT_INFO_ALL_END) return;
     m_bStreamEnd = true;
@@ -240,20 +240,17 @@ void VanFood::RecvUpdateData(ZUDataTransStream& dt, uint32_t action) {
     }
     AddTimeExtra();
     if (action == ESCORT_ESCORT_INFO_ADD) {
-        for (const EscortUserInfo& rec : added) {
-            m_stPlayerList.push_back(rec);
-            AddItemAction(rec);
-        }
+        for (const EscortUserInfo& rec : added) AddItemAction(rec);
+        m_stPlayerList.part(std::move(added));
     } else if (action == ESCORT_ESCORT_INFO_UPDATE) {
-        if (const auto at = m_convoyIndex.find(m_stPlayerList, id))
+        if (const auto at = m_stPlayerList.positionOf(id))
             m_stPlayerList[*at].nSupLootTimes = static_cast<int32_t>(kMaxRobbed - robsLeft);
     } else {
         auto map = m_main.find<ZUNode>(kConvoyMap);
         // The records of a node that leaves take its time first, as a refresh before its leaving gives.
         if (map) refreshConvoyTimes(*map, id);
-        if (const auto at = m_convoyIndex.find(m_stPlayerList, id)) {
-            m_mapWalk.erase(*at);
-            m_convoyIndex.erase(m_stPlayerList, *at);
+        if (const auto at = m_stPlayerList.positionOf(id)) {
+            m_stPlayerList.erase(*at);
             m_ptPlayerPos.erase(id);
         }
         if (map) {
@@ -334,7 +331,7 @@ bool VanFood::GetIsEnemy(uint32_t idPlayer) const {
 std::vector<EscortUserInfo> VanFood::GetRandomEnemyList() const {
     std::vector<EscortUserInfo> candidates;
     const uint32_t self = heroId();
-    for (const EscortUserInfo& c : m_stPlayerList)
+    for (const EscortUserInfo& c : m_stPlayerList.records())
         if (c.idPlayer != self && c.nSupLootTimes < kMaxRobbed) candidates.push_back(c);
     const size_t n = std::min<size_t>(candidates.size(), 15);
     std::vector<EscortUserInfo> front, back;  // front holds the drawn enemies, last drawn first

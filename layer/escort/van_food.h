@@ -27,8 +27,8 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
 #include <array>
@@ -228,7 +228,9 @@ public:
 
     // ---- state shared by the windows
     std::vector<struEnemyUserInfo> m_stEnemyList;
-    std::vector<EscortUserInfo> m_stPlayerList;
+    // The convoys as their records come and go, so that a reply costs its own convoys; the convoy
+    // map's walks draw the records that came since and those whose node left the map.
+    PartedList<EscortUserInfo, &EscortUserInfo::idPlayer> m_stPlayerList;
     std::vector<stEscortEnvoyInfo> m_stEscortList;
     struct LanePos {
         double x = 0, y = 0;
@@ -268,14 +270,10 @@ public:
     Overlay m_mailTip{kMailTipTag, Screen::Guard::None};
 
 private:
-    // The convoy list kept as its records come and go, so that a reply costs its own convoys:
-    // the records' places by player id; what the convoy map's walks have drawn (a walk draws the
-    // records that came since and those whose node left the map); and the player ids whose records
-    // the next remaining-time refresh must read, those drawn or looked at since and those whose
-    // node left (every other record's node stands with its count-down running, which the refresh
-    // would leave standing: its time is read when its node leaves).
-    ListIndex<&EscortUserInfo::idPlayer> m_convoyIndex;
-    ListWalk m_mapWalk;
+    // The player ids whose records the next remaining-time refresh must read, those drawn or
+    // looked at since and those whose node left (every other record's node stands with its
+    // count-down running, which the refresh would leave standing: its time is read when its node
+    // leaves).
     std::vector<uint32_t> m_timesOwed;
     void forgetConvoys();
     // The remaining-time refresh of the records of one player: they take the time of the

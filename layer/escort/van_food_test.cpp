@@ -20,19 +20,19 @@ TEST_F(ProvisionsEscortTest, ConvoyPartsGatherUntilAnEndPartAndAPartAfterItStart
     convoyPart(4, {{1}, {2}});
     convoyPart(4, {{3}});
     convoyPart(5, {{4}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
     convoyPart(4, {{5}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{5});
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), std::vector<uint32_t>{5});
     convoyPart(5, {{6}});
     convoyPart(5, {{8}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{8}) << "an end part after an end part is a whole list";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), std::vector<uint32_t>{8}) << "an end part after an end part is a whole list";
 }
 
 TEST_F(ProvisionsEscortTest, ACutConvoyPartIsDroppedWholeAndTheIndicatorStillCloses) {
     convoyPart(5, {{1}});
     raiseIndicator();
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(4).u8(2).u32(9).str("Cut").u32(30).u16(1));
-    EXPECT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{1});
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), std::vector<uint32_t>{1});
     EXPECT_FALSE(indicatorShown());
     raiseIndicator();
     reply(_MSG_ESCORTTYPE, BodyBuilder());
@@ -73,7 +73,7 @@ TEST_F(ProvisionsEscortTest, UpdatesDeletionsAndTheOwnMarkers) {
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(8).u32(9).u32(2));
     EXPECT_EQ(escort().m_stPlayerList[2].nSupLootTimes, 0);
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(7).u32(8));
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{7, 9}));
     EXPECT_FALSE(node("9110-1-8"));
     EXPECT_EQ(escort().m_ptPlayerPos.count(8), 0u);
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(7).u32(7));
@@ -82,7 +82,7 @@ TEST_F(ProvisionsEscortTest, UpdatesDeletionsAndTheOwnMarkers) {
     EXPECT_FALSE(node("9110-1-8889"));
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(6).u8(1).u32(11).str("N").u32(30).u16(4).u32(0).u32(60).u32(10).u32(10));
     EXPECT_TRUE(node("9110-1-11"));
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{9, 11}));
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{9, 11}));
 }
 
 TEST_F(ProvisionsEscortTest, TheEventsEndClosesEveryWindowAboveTheMainWindowAndSendsTheCloseOnce) {
@@ -191,18 +191,18 @@ TEST_F(ProvisionsEscortTest, ConvoysLeaveTheListAtTheRefreshAfterTheirNodeLeftTh
     convoyPart(4, {{20, 2, 0, 3}, {21, 2, 0, 100}});
     tick(3.05);
     EXPECT_FALSE(convoyNode(20)) << "the convoy arrived";
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21})) << "its record waits for the next refresh";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{20, 21})) << "its record waits for the next refresh";
     convoyPart(4, {{22}});
     ASSERT_TRUE(convoyNode(20)) << "a part draws every listed convoy that is not on the map";
     ASSERT_TRUE(convoyNode(20)->getMove());
     EXPECT_DOUBLE_EQ(convoyNode(20)->getMove()->seconds, 1) << "with the time its count-down showed at its move's end";
     EXPECT_TRUE(convoyNode(22));
     convoyPart(5, {});
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21, 22}));
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{20, 21, 22}));
     tick(1.05);
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{20, 21, 22}));
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{20, 21, 22}));
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(8).u32(21).u32(1));
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22})) << "the refresh before the update drops it";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{21, 22})) << "the refresh before the update drops it";
     EXPECT_EQ(escort().m_stPlayerList[0].nSupLootTimes, 1);
     const auto added = [this](const std::vector<Convoy>& list) {
         BodyBuilder b;
@@ -210,18 +210,35 @@ TEST_F(ProvisionsEscortTest, ConvoysLeaveTheListAtTheRefreshAfterTheirNodeLeftTh
         reply(_MSG_ESCORTTYPE, convoys(b, list));
     };
     added({{3000000000u}, {24, 2, 0, 0}, {25}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22, 25})) << "no node for the first, no time for the second";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{21, 22, 25})) << "no node for the first, no time for the second";
     EXPECT_TRUE(convoyNode(24));
     tick(0.05);
     EXPECT_FALSE(convoyNode(24));
     added({{25, 3}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22, 25, 25})) << "a convoy drawn once, listed twice";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{21, 22, 25, 25})) << "a convoy drawn once, listed twice";
     reply(_MSG_ESCORTTYPE, BodyBuilder().u16(7).u32(25));
-    EXPECT_EQ(ids(escort().m_stPlayerList), (std::vector<uint32_t>{21, 22})) << "its second record goes with its node";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{21, 22})) << "its second record goes with its node";
     EXPECT_FALSE(convoyNode(25));
     convoyPart(4, {{26}});
-    EXPECT_EQ(ids(escort().m_stPlayerList), std::vector<uint32_t>{26}) << "a part after an end part starts anew";
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), std::vector<uint32_t>{26}) << "a part after an end part starts anew";
     EXPECT_TRUE(convoyNode(21)) << "the nodes of the list before stay";
+}
+
+// A convoy whose run has ended leaves the list at the next refresh; the convoys of the parts after
+// it are drawn all the same, each in its place.
+TEST_F(ProvisionsEscortTest, AConvoyAfterAnotherWhoseRunEndedIsDrawn) {
+    run([] { VanFood_OpenVanFoodWnd(); });
+    status(0, 3, 0);
+    convoyPart(4, {{20, 2, 0, 3}, {21, 2, 0, 100}});
+    tick(3.05);
+    reply(_MSG_ESCORTTYPE, BodyBuilder().u16(8).u32(21).u32(1));
+    ASSERT_EQ(ids(escort().m_stPlayerList.records()), std::vector<uint32_t>{21}) << "the refresh took the arrived convoy out";
+    convoyPart(4, {{22}});
+    convoyPart(4, {{23}});
+    EXPECT_EQ(ids(escort().m_stPlayerList.records()), (std::vector<uint32_t>{21, 22, 23}));
+    EXPECT_TRUE(convoyNode(22));
+    EXPECT_TRUE(convoyNode(23));
+    EXPECT_FALSE(convoyNode(20));
 }
 
 }  // namespace

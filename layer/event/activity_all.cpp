@@ -173,6 +173,18 @@ NodePtr rankRow(const std::array<std::string, 3>& texts, ZUColor colour, double 
     return row;
 }
 
+// One of today's events as a part sends it: its kind, name, time and one description.
+ActivityData readTodaysEvent(ZUDataTransStream& s) {
+    ActivityData r;
+    r.nEventType = s.readInt();
+    std::string description;
+    readAbsentText(s, r.szName);
+    readAbsentText(s, r.szTime);
+    readAbsentText(s, description);
+    r.descriptions.push_back(std::move(description));
+    return r;
+}
+
 }  // namespace
 
 // ---- global operations
@@ -335,40 +347,17 @@ void ActivityAll::recvUpdateTipData() {
 void ActivityAll::recvQueryData(ZUDataTransStream* dt, bool isEnd) {
     if (!dt) return;
     // The whole part is read before it joins the list, so a cut part adds nothing.
-    ActivityDataList part;
-    const uint32_t count = dt->readByte();
-    for (uint32_t i = 0; i < count && !dt->isShort(); ++i) {
-        ActivityData record;
-        record.nEventType = dt->readInt();
-        std::string description;
-        readAbsentText(*dt, record.szName);
-        readAbsentText(*dt, record.szTime);
-        readAbsentText(*dt, description);
-        if (dt->isShort()) break;
-        record.descriptions.push_back(std::move(description));
-        part.push_back(std::move(record));
-    }
-    if (dt->isShort()) return;
-    if (!m_queryDaga) {
-        m_queryDaga.emplace();
-        m_queryIndex.forget();
-    }
-    for (ActivityData& record : part) {
-        const std::optional<size_t> at = m_queryIndex.find(*m_queryDaga, record.nEventType);
-        if (!at) {
-            m_queryDaga->push_back(std::move(record));
-            continue;
-        }
-        ActivityData& entry = (*m_queryDaga)[*at];
-        entry.szName = std::move(record.szName);
-        entry.szTime = std::move(record.szTime);
-        entry.descriptions.push_back(std::move(record.descriptions.front()));
-    }
-    if (!isEnd) return;
-    ActivityDataList list = std::move(*m_queryDaga);
-    m_queryDaga.reset();
-    m_queryIndex.forget();
-    NewActivityWnd_showNewActivityWnd(std::move(list));
+    auto part = readWholeList<ActivityData>(*dt, readTodaysEvent);
+    if (!part) return;
+    const size_t before = m_queryDaga.size();
+    m_queryDaga.part(std::move(*part));
+    // A kind the list holds takes the later record's name and time, and its description after its own.
+    m_queryDaga.mergeEarlier(before, [](ActivityData& held, ActivityData& later) {
+        held.szName = std::move(later.szName);
+        held.szTime = std::move(later.szTime);
+        held.descriptions.push_back(std::move(later.descriptions.front()));
+    });
+    if (isEnd) NewActivityWnd_showNewActivityWnd(m_queryDaga.end());
 }
 
 // ---- the detail window

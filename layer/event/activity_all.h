@@ -17,8 +17,8 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/event/event.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
 #include <cstdint>
@@ -100,8 +100,7 @@ public:
 
     ActivityTipTable m_updateTip;
     std::map<int64_t, ActivityTipText> m_tipText;
-    std::optional<ActivityDataList> m_queryDaga;
-    ListIndex<&ActivityData::nEventType> m_queryIndex;  // of m_queryDaga, across its parts
+    PartedList<ActivityData, &ActivityData::nEventType> m_queryDaga;  // today's events of the parts so far
     std::optional<ActivitySurplus> m_Info;
     std::weak_ptr<ZUButton> m_closeBtn;
     Screen m_screen{kActivityDetailWndTag};

@@ -132,13 +132,13 @@ TEST_F(Registry, TodaysEventsAreMergedByTypeAndHandedToTheListAtTheLastPart) {
     EXPECT_EQ(list[0].szTime, "t2");
     EXPECT_EQ(list[0].descriptions, (Texts{"d1", "d2"}));
     EXPECT_EQ(list[1].descriptions, Texts{"d3"});
-    EXPECT_FALSE(events().m_queryDaga) << "the next reply starts afresh";
+    EXPECT_TRUE(events().m_queryDaga.empty()) << "the next reply starts afresh";
 
     // A part cut short adds nothing; a last part of none hands over what came before.
     todayPart(false, BodyBuilder().u8(200).u32(9).str("X"));
-    EXPECT_FALSE(events().m_queryDaga);
+    EXPECT_TRUE(events().m_queryDaga.empty());
     run([] { ActivityAll_recvQueryData(nullptr, true); });
-    EXPECT_FALSE(events().m_queryDaga);
+    EXPECT_TRUE(events().m_queryDaga.empty());
 }
 
 class Detail : public EventTest {

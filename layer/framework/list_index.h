@@ -1,8 +1,9 @@
 // The places of a held list's records by key, for lists that replies merge into record by record
 // (a record of a key already held changes that record, any other is appended), so that a reply
-// costs its own records and not the length of the list it joins. Every list held by key goes
-// through KeyIndex: a PartedList merged by key keeps one, and a list held as a plain vector keeps
-// a ListIndex beside it.
+// costs its own records and not the length of the list it joins. A list in parts holds its index
+// and its walk (ListWalk) through PartedList (parted_list.h), which keeps them in step with its
+// records; what else stands over KeyIndex, and for which lists, is in docs/architecture.md ("Lists
+// in parts").
 //
 // The index lives across the replies: it holds the places of each key's records among the list's
 // first records read so far, and reads only the records appended since. A merge that changes records

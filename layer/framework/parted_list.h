@@ -1,9 +1,18 @@
-// Reading lists of records from a reply, and gathering long lists that the server sends in parts.
+// Reading lists of records from a reply, and holding the lists that the server sends in parts.
 //
 // A list is a count and then that many records. A long list comes as several replies of one type:
 // opening or middle parts (sub-actions ending in _BEGIN, _INFO, _LIST, _ADD) and a closing part
 // (_END); the receiver appends the records of every part and shows the list when the closing part
-// arrives. Each reader bounds a part's count by its own cap.
+// arrives, and later replies may add, merge, change or take out its records. A part's count bounds
+// nothing but the reading (readWholeList takes a cap where a list has one); the body bounds the work.
+//
+// The one way to hold a list in parts by key: a list that a module holds across the replies that
+// bring and change it, and finds by key (merges, looks up or takes out by key) or walks as a window
+// draws it, is a PartedList that names its key in its type, PartedList<Record, &Record::id>. The
+// list alone keeps its records, their places by key and the walk in step; no index or walk of it
+// stands beside it. A list only gathered and shown whole needs no index (PartedList<Record> reads
+// its parts). docs/architecture.md ("Lists in parts") says what the other holders over KeyIndex are
+// for.
 //
 // A reply is outside input: a record that runs past the end of the body is not kept, and reading
 // stops there, so a short reply gives the records it really holds and never filler records.
@@ -84,25 +93,34 @@ std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, uint32_t 
     return readWholeList<Record>(s, [](ZUDataTransStream& in) { return Record::initWithStream(in); }, cap);
 }
 
-// What a reader does with a part whose count is above its cap.
-enum class OverCap : uint8_t {
-    ReadNone,  // reads no record of that part
-    ReadCap,   // reads the first `cap` records and leaves the rest
-};
-
 struct PartedListPolicy {
-    uint32_t cap = std::numeric_limits<uint32_t>::max();  // records a part may carry
-    OverCap overCap = OverCap::ReadNone;
     bool clearOnBegin = false;  // an opening part first drops what was gathered
     uint8_t countBytes = 1;     // width of each part's count
 };
 
-// A list merged by key (replaceEarlier) names its key's type, `Key`: the list then keeps an index
-// of its records by key (KeyIndex, list_index.h) across the parts of one list, so that a part costs
-// its own records.
-template <class Record, class Key = void>
+namespace parted_list_detail {
+struct NoKey {};
+template <class Record, auto Key>
+struct KeyOf {
+    using Type = std::remove_cvref_t<std::invoke_result_t<decltype(Key), const Record&>>;
+};
+template <class Record>
+struct KeyOf<Record, nullptr> {
+    using Type = NoKey;
+};
+}  // namespace parted_list_detail
+
+// A list held across the replies that change it record by record. `Key` is the record's member
+// that names it (PartedList<stQuest, &stQuest::idQuest>); a list that nothing finds by key leaves
+// it out. A list by key keeps the places of its records by key (KeyIndex, list_index.h) across its
+// parts and the replies after them, so that a part, a look-up and a removal cost their own records
+// and not the list's length. The list tells its walk (ListWalk) of every record it takes out.
+template <class Record, auto Key = nullptr>
 class PartedList {
 public:
+    using KeyType = typename parted_list_detail::KeyOf<Record, Key>::Type;
+    static constexpr bool kByKey = !std::is_same_v<KeyType, parted_list_detail::NoKey>;
+
     explicit PartedList(PartedListPolicy policy = {}) : m_policy(policy) {}
 
     // An opening part: drops what was gathered when the policy says so.
@@ -120,17 +138,20 @@ public:
     // many it appended. `read` is the record reader; without one, Record::initWithStream.
     template <class... Read>
     size_t part(ZUDataTransStream& s, Read&&... read) {
+        return part(readUInt(s, m_policy.countBytes), s, std::forward<Read>(read)...);
+    }
+    // The same for a part whose count the caller has read (to hold it to a bound of its list).
+    template <class... Read>
+    size_t part(uint32_t count, ZUDataTransStream& s, Read&&... read) {
         static_assert(sizeof...(Read) <= 1, "one reader at most");
-        const uint32_t n = readUInt(s, m_policy.countBytes);
-        m_lastCount = n;
-        uint32_t take = n;
-        if (n > m_policy.cap) take = m_policy.overCap == OverCap::ReadCap ? m_policy.cap : 0;
-        return readRecords(s, take, m_records, std::forward<Read>(read)...);
+        m_lastCount = count;
+        return readRecords(s, count, m_records, std::forward<Read>(read)...);
     }
 
     // The closing part: the gathered records, handed over; the list starts empty again.
     std::vector<Record> end() {
         m_index.forget();
+        m_walk.forget();
         return std::exchange(m_records, {});
     }
     // A closing part that carries records: part(), then end().
@@ -155,21 +176,21 @@ public:
     }
 
     // Merges the records from `from` on (the part just read) into the records before them, one by
-    // one in the order sent: a record whose key the list holds takes that record's place, any other
-    // stays, after the records kept before it. So a key comes once, with its last record, where it
-    // first came: a part the server sends again lists nothing twice, nor does a part that names a
-    // key twice. A record replaces the first earlier record of its key. `key` is the record's member
-    // (or a function of the record) that names it, the same for every part of the list.
-    template <class KeyOf>
-        requires(!std::is_void_v<Key>)
-    void replaceEarlier(size_t from, KeyOf key) {
+    // one in the order sent: a record whose key the list holds is folded into the first record of
+    // that key, fold(Record& held, Record& later), and leaves the list; any other stays, after the
+    // records kept before it. So a key comes once, where it first came, whatever a part sent again
+    // or a part that names a key twice brings.
+    template <class Fold>
+        requires kByKey
+    void mergeEarlier(size_t from, Fold&& fold) {
         if (from >= m_records.size()) return;
-        m_index.readUpTo(m_records, from, key);  // the parts since the last merge
+        m_index.readUpTo(m_records, from, Key);  // the parts since the last merge
         size_t kept = from;
         for (size_t i = from; i < m_records.size(); ++i) {
-            const auto [at, fresh] = m_index.add(std::invoke(key, std::as_const(m_records[i])));
+            const auto [at, fresh] = m_index.add(std::invoke(Key, std::as_const(m_records[i])));
             if (!fresh) {
-                m_records[at] = std::move(m_records[i]);
+                fold(m_records[at], m_records[i]);
+                m_walk.erase(kept);  // where the walk, told of the records dropped before, has it
                 continue;
             }
             if (kept != i) m_records[kept] = std::move(m_records[i]);
@@ -177,54 +198,108 @@ public:
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
     }
+    // The merge where a key's last record stands, in the place where the key first came.
+    void replaceEarlier(size_t from)
+        requires kByKey
+    {
+        mergeEarlier(from, [](Record& held, Record& later) { held = std::move(later); });
+    }
+    // The merge where a key's first record stands: a later record of a key the list holds is
+    // dropped, and the list never holds a key twice.
+    void keepEarlier(size_t from)
+        requires kByKey
+    {
+        mergeEarlier(from, [](Record&, Record&) {});
+    }
+    // A part whose records were read elsewhere, merged as replaceEarlier merges a part: each record
+    // goes straight to its place, so that a record of a key the list holds is never appended.
+    void merge(std::vector<Record> records)
+        requires kByKey
+    {
+        m_lastCount = static_cast<uint32_t>(std::min<size_t>(records.size(), std::numeric_limits<uint32_t>::max()));
+        for (Record& r : records) {
+            if (const auto at = positionOf(std::invoke(Key, std::as_const(r)))) m_records[*at] = std::move(r);
+            else m_records.push_back(std::move(r));
+        }
+    }
 
     // Where the record of key `k` stands (the first, should the list hold it twice); nothing when
-    // the list holds none. `key` as for replaceEarlier.
-    template <class KeyOf, class K = Key>
-        requires(!std::is_void_v<K>)
-    std::optional<size_t> positionOf(const std::type_identity_t<K>& k, KeyOf key) {
-        return m_index.find(m_records, k, key);
+    // the list holds none.
+    std::optional<size_t> positionOf(const KeyType& k)
+        requires kByKey
+    {
+        return m_index.find(m_records, k, Key);
+    }
+    bool holds(const KeyType& k)
+        requires kByKey
+    {
+        return positionOf(k).has_value();
+    }
+    // Every place of a record of key `k`, in order.
+    std::vector<size_t> placesOf(const KeyType& k)
+        requires kByKey
+    {
+        return m_index.placesOf(m_records, k, Key);
     }
     // `r` takes the place of the record of its key; false, and nothing changes, when the list holds
     // none.
-    template <class KeyOf>
-        requires(!std::is_void_v<Key>)
-    bool replace(Record r, KeyOf key) {
-        const auto at = positionOf(std::invoke(key, std::as_const(r)), key);
+    bool replace(Record r)
+        requires kByKey
+    {
+        const auto at = positionOf(std::invoke(Key, std::as_const(r)));
         if (!at) return false;
         m_records[*at] = std::move(r);
         return true;
     }
     // Takes the record at `position` out (nothing beyond the end); the records after it move up one
-    // place, and the index keeps them at the cost of the records that move.
-    void erase(size_t position) { m_index.erase(m_records, position); }
+    // place, and the index and the walk keep them at the cost of the records that move.
+    void erase(size_t position) {
+        if (position >= m_records.size()) return;
+        m_index.erase(m_records, position);
+        m_walk.erase(position);
+    }
+
+    // Visits, in list order, the records the walk has not reached yet and those it was told to
+    // visit again: visit(position) gives true when the record there needs no later visit (false:
+    // the next walk visits it again). A list that grows by parts is walked once, whatever its length.
+    template <class Visit>
+    void walk(Visit&& visit) {
+        m_walk.walk(m_records.size(), std::forward<Visit>(visit));
+    }
+    // The record at `position` is to be visited again at the next walk.
+    void revisit(size_t position) { m_walk.revisit(position); }
+    // What the walk drew is gone (its window was built anew): the next walk visits every record.
+    void forgetWalk() { m_walk.forget(); }
 
     // The count the last part announced (a part that holds fewer records was cut short).
     uint32_t lastCount() const { return m_lastCount; }
     const std::vector<Record>& records() const { return m_records; }
+    const Record& operator[](size_t position) const { return m_records[position]; }
+    // A record changed in place keeps its key.
+    Record& operator[](size_t position) { return m_records[position]; }
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
     void clear() {
         m_records.clear();
         m_index.forget();
+        m_walk.forget();
     }
     const PartedListPolicy& policy() const { return m_policy; }
 
 private:
-    // A list not merged by key keeps no index; its records are taken out as they stand.
+    // A list not found by key keeps no index; its records are taken out as they stand.
     struct NoIndex {
-        void erase(std::vector<Record>& list, size_t position) {
-            if (position < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
-        }
+        void erase(std::vector<Record>& list, size_t position) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(position)); }
         void forget() {}
     };
-    // Each key's first record among the records read (KeyIndex): records are replaced in place by
-    // records of their own key, appended after, or taken out through it, so the index stays true
-    // across the parts until the list is emptied.
-    using Index = std::conditional_t<std::is_void_v<Key>, NoIndex, KeyIndex<Key>>;
+    // Each key's records among the records read (KeyIndex): records are changed in place keeping
+    // their keys, appended after, or taken out through it, so the index stays true until the list
+    // is emptied.
+    using Index = std::conditional_t<kByKey, KeyIndex<KeyType>, NoIndex>;
 
     PartedListPolicy m_policy;
     std::vector<Record> m_records;
     Index m_index;
+    ListWalk m_walk;
     uint32_t m_lastCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -33,8 +34,14 @@ std::vector<uint32_t> ids(const std::vector<Row>& rows) {
     return out;
 }
 
+std::vector<std::string> names(const std::vector<Row>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.name);
+    return out;
+}
+
 TEST(PartedList, GathersEveryPartAndHandsTheListOverAtTheEnd) {
-    PartedList<Row> list({.cap = 20});
+    PartedList<Row> list;
     auto p1 = part(2, 2, 0);
     auto p2 = part(1, 1, 2);
     auto last = part(1, 1, 3);
@@ -44,28 +51,6 @@ TEST(PartedList, GathersEveryPartAndHandsTheListOverAtTheEnd) {
     EXPECT_EQ(ids(all), (std::vector<uint32_t>{0, 1, 2, 3}));
     EXPECT_EQ(all[3].name, "r3");
     EXPECT_TRUE(list.empty());  // handed over: the next list starts empty
-}
-
-TEST(PartedList, APartAboveTheCapReadsNoneOrTheCapByPolicy) {
-    struct Case {
-        uint32_t count, cap;
-        OverCap policy;
-        size_t want;
-    };
-    const Case cases[] = {
-        {20, 20, OverCap::ReadNone, 20},  // at the cap: all
-        {21, 20, OverCap::ReadNone, 0},
-        {21, 20, OverCap::ReadCap, 20},
-        {255, 50, OverCap::ReadCap, 50},
-        {0, 20, OverCap::ReadNone, 0},
-    };
-    for (const auto& c : cases) {
-        PartedList<Row> list({.cap = c.cap, .overCap = c.policy});
-        auto s = part(c.count, c.count);
-        EXPECT_EQ(list.part(s), c.want) << c.count << " over " << c.cap;
-        EXPECT_EQ(list.size(), c.want);
-        EXPECT_FALSE(s.isShortOfCount()) << "the records left unread are no shortfall";
-    }
 }
 
 TEST(PartedList, AnOpeningPartClearsOnlyWhenThePolicySaysSo) {
@@ -81,7 +66,7 @@ TEST(PartedList, AnOpeningPartClearsOnlyWhenThePolicySaysSo) {
 }
 
 TEST(PartedList, WideCountsAndACustomReader) {
-    PartedList<Row> list({.cap = 300, .countBytes = 2});
+    PartedList<Row> list({.countBytes = 2});
     auto s = part(260, 260, 0, 2);
     EXPECT_EQ(list.part(s), 260u);
 
@@ -168,13 +153,13 @@ TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
 }
 
 TEST(PartedList, APartSentAgainTakesThePlacesOfTheRecordsItNames) {
-    PartedList<Row, uint32_t> list;
+    PartedList<Row, &Row::id> list;
     auto first = part(3, 3, 1);  // 1, 2, 3
     list.part(first);
     ZUDataTransStream again(1, BodyBuilder().u8(3).u32(2).str("two").u32(4).str("r4").u32(2).str("twice").bytes());
     const size_t before = list.size();
     list.part(again);
-    list.replaceEarlier(before, &Row::id);
+    list.replaceEarlier(before);
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(list.records()[1].name, "twice") << "the part's last record of the key stands";
 }
@@ -201,44 +186,130 @@ TEST(PartedList, AKeyTwiceInOnePartComesOnceWithItsLastRecordWhereItFirstCame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PartedList<Row, uint32_t> list;
+        PartedList<Row, &Row::id> list;
         auto held = body(c.held);
         list.part(held);
-        list.replaceEarlier(0, &Row::id);
+        list.replaceEarlier(0);
         const size_t before = list.size();
         auto s = body(c.part);
         EXPECT_EQ(list.part(s), c.part.size()) << "every record is read";
-        list.replaceEarlier(before, &Row::id);
+        list.replaceEarlier(before);
         EXPECT_EQ(ids(list.records()), c.ids);
         std::vector<std::string> got;
         for (const Row& r : list.records()) got.push_back(r.name);
         EXPECT_EQ(got, c.names);
+        // The same parts read elsewhere and merged as they come.
+        const auto records = [](const std::vector<std::pair<uint32_t, std::string>>& pairs) {
+            std::vector<Row> out;
+            for (const auto& [id, name] : pairs) out.push_back({id, name});
+            return out;
+        };
+        PartedList<Row, &Row::id> merged;
+        merged.merge(records(c.held));
+        merged.merge(records(c.part));
+        EXPECT_EQ(ids(merged.records()), c.ids);
+        EXPECT_EQ(names(merged.records()), c.names);
+        EXPECT_EQ(merged.positionOf(c.ids.back()), c.ids.size() - 1);
     }
 }
 
+TEST(PartedList, AKeysFirstRecordKeepsItsPlaceAndTheMergeSaysWhatTheLaterOnesBring) {
+    using Records = std::vector<Row>;
+    struct Case {
+        const char* what;
+        Records held, part;
+        std::vector<uint32_t> ids;
+        std::vector<std::string> kept, folded;  // the names keepEarlier leaves, and a fold that joins them
+    };
+    const Case cases[] = {
+        {"the list's first part", {}, {{7, "a"}, {8, "b"}, {7, "c"}}, {7, 8}, {"a", "b"}, {"a+c", "b"}},
+        {"keys the list holds", {{1, "a"}, {7, "b"}}, {{7, "c"}, {2, "d"}, {7, "e"}, {1, "f"}}, {1, 7, 2}, {"a", "b", "d"},
+         {"a+f", "b+c+e", "d"}},
+        {"no key twice", {{1, "a"}}, {{2, "b"}}, {1, 2}, {"a", "b"}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PartedList<Row, &Row::id> kept, folded;
+        for (auto* list : {&kept, &folded}) {
+            list->part(Records(c.held));
+            list->part(Records(c.part));
+        }
+        kept.keepEarlier(c.held.size());
+        folded.mergeEarlier(c.held.size(), [](Row& held, Row& later) { held.name += "+" + later.name; });
+        EXPECT_EQ(ids(kept.records()), c.ids);
+        EXPECT_EQ(ids(folded.records()), c.ids);
+        EXPECT_EQ(names(kept.records()), c.kept);
+        EXPECT_EQ(names(folded.records()), c.folded);
+        EXPECT_EQ(kept.positionOf(c.ids.back()), c.ids.size() - 1) << "the index holds the merged places";
+    }
+}
+
+// A walk of a list that grows by parts, as a window that draws the records as they come: each
+// visit names the record it reached.
+TEST(PartedList, AWalkReachesEachRecordOnceWhateverTheListTakesOut) {
+    PartedList<Row, &Row::id> list;
+    std::vector<uint32_t> again;  // the ids whose visit asks for another
+    const auto walk = [&] {
+        std::vector<uint32_t> seen;
+        list.walk([&](size_t at) {
+            seen.push_back(list[at].id);
+            return std::find(again.begin(), again.end(), list[at].id) == again.end();
+        });
+        return seen;
+    };
+    using Ids = std::vector<uint32_t>;
+    list.part(std::vector<Row>{{1, "a"}, {2, "b"}, {3, "c"}});
+    again = {3};
+    EXPECT_EQ(walk(), (Ids{1, 2, 3}));
+    again = {};
+    EXPECT_EQ(walk(), Ids{3}) << "the visit that asked for another";
+    EXPECT_EQ(walk(), Ids{});
+    list.erase(0);
+    list.part(std::vector<Row>{{4, "d"}});
+    EXPECT_EQ(walk(), Ids{4}) << "after a record went out, the record that came since";
+    list.revisit(*list.positionOf(3));
+    EXPECT_EQ(walk(), Ids{3});
+    // A part walked before it was merged: the record the merge drops leaves the walk too.
+    list.part(std::vector<Row>{{5, "e"}, {2, "B"}, {6, "f"}});
+    EXPECT_EQ(walk(), (Ids{5, 2, 6}));
+    list.replaceEarlier(3);
+    EXPECT_EQ(ids(list.records()), (Ids{2, 3, 4, 5, 6}));
+    list.part(std::vector<Row>{{7, "g"}});
+    EXPECT_EQ(walk(), Ids{7});
+    list.forgetWalk();
+    EXPECT_EQ(walk(), (Ids{2, 3, 4, 5, 6, 7})) << "a walk begun again reaches every record";
+    // A list handed over or cleared is walked from its start, however long the next one grows.
+    list.end();
+    list.part(std::vector<Row>{{11, "k"}, {12, "l"}, {13, "m"}, {14, "n"}, {15, "o"}, {16, "p"}, {17, "q"}});
+    EXPECT_EQ(walk(), (Ids{11, 12, 13, 14, 15, 16, 17}));
+    list.clear();
+    list.part(std::vector<Row>{{21, "u"}, {22, "v"}, {23, "w"}, {24, "x"}, {25, "y"}, {26, "z"}, {27, "!"}, {28, "?"}});
+    EXPECT_EQ(walk(), (Ids{21, 22, 23, 24, 25, 26, 27, 28}));
+}
+
 TEST(PartedList, RecordsByKeyAreFoundReplacedAndTakenOut) {
-    PartedList<Row, uint32_t> list;
-    EXPECT_EQ(list.positionOf(1, &Row::id), std::nullopt) << "an empty list holds nothing";
+    PartedList<Row, &Row::id> list;
+    EXPECT_EQ(list.positionOf(1), std::nullopt) << "an empty list holds nothing";
     EXPECT_EQ(list.part(std::vector<Row>{{1, "a"}, {2, "b"}, {3, "c"}}), 3u);
-    list.replaceEarlier(0, &Row::id);
-    EXPECT_EQ(list.positionOf(3, &Row::id), 2u);
-    EXPECT_TRUE(list.replace({2, "B"}, &Row::id));
-    EXPECT_FALSE(list.replace({9, "Z"}, &Row::id)) << "a key the list lacks is not added";
+    list.replaceEarlier(0);
+    EXPECT_EQ(list.positionOf(3), 2u);
+    EXPECT_TRUE(list.replace({2, "B"}));
+    EXPECT_FALSE(list.replace({9, "Z"})) << "a key the list lacks is not added";
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(list.records()[1].name, "B");
     list.erase(0);
     list.erase(7);  // beyond the end: nothing
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{2, 3}));
-    EXPECT_EQ(list.positionOf(3, &Row::id), 1u) << "the records after it moved up";
-    EXPECT_EQ(list.positionOf(1, &Row::id), std::nullopt);
+    EXPECT_EQ(list.positionOf(3), 1u) << "the records after it moved up";
+    EXPECT_EQ(list.positionOf(1), std::nullopt);
     // A part merged after a record went out finds the others where they stand now.
     list.part(std::vector<Row>{{3, "C"}, {1, "A"}});
-    list.replaceEarlier(2, &Row::id);
+    list.replaceEarlier(2);
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{2, 3, 1}));
     EXPECT_EQ(list.records()[1].name, "C");
     // Records read but not merged yet are found too.
     list.part(std::vector<Row>{{4, "d"}});
-    EXPECT_EQ(list.positionOf(4, &Row::id), 3u);
+    EXPECT_EQ(list.positionOf(4), 3u);
     EXPECT_EQ(list.lastCount(), 1u);
 }
 
@@ -252,20 +323,14 @@ ZUDataTransStream rows(std::initializer_list<std::pair<uint32_t, const char*>> r
 
 // Reads a part and lets it take the places of the earlier records it names, as a list merged by
 // key does at every part.
-void mergePart(PartedList<Row, uint32_t>& list, ZUDataTransStream s) {
+void mergePart(PartedList<Row, &Row::id>& list, ZUDataTransStream s) {
     const size_t before = list.size();
     list.part(s);
-    list.replaceEarlier(before, &Row::id);
-}
-
-std::vector<std::string> names(const std::vector<Row>& rows) {
-    std::vector<std::string> out;
-    for (const auto& r : rows) out.push_back(r.name);
-    return out;
+    list.replaceEarlier(before);
 }
 
 TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
-    PartedList<Row, uint32_t> list({.clearOnBegin = true});
+    PartedList<Row, &Row::id> list({.clearOnBegin = true});
     list.begin();
     mergePart(list, rows({{5, "a"}, {5, "b"}, {6, "c"}}));  // 5 twice in the first part: once, its last record
     // 3,000 one-record parts naming 100 ids in turn, 10 to 109: the first round appends them, the
@@ -315,7 +380,7 @@ TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
 }
 
 TEST(PartedList, AnOpeningPartThatKeepsTheListKeepsMergingIntoIt) {
-    PartedList<Row, uint32_t> list;  // an opening part drops nothing
+    PartedList<Row, &Row::id> list;  // an opening part drops nothing
     mergePart(list, rows({{1, "a"}, {2, "b"}}));
     list.begin();
     mergePart(list, rows({{2, "c"}}));
@@ -331,17 +396,17 @@ TEST(PartedList, AnOpeningPartThatKeepsTheListKeepsMergingIntoIt) {
     auto p2 = rows({{4, "h"}, {1, "i"}});
     list.part(p1);
     list.part(p2);
-    list.replaceEarlier(before, &Row::id);
+    list.replaceEarlier(before);
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "h"}));
-    list.replaceEarlier(before, &Row::id);  // again: nothing left to merge
+    list.replaceEarlier(before);  // again: nothing left to merge
     EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "h"}));
     // A part merged alone, then again together with the parts before it since `before`.
     const size_t second = list.size();
     auto p3 = rows({{4, "j"}, {5, "k"}});
     list.part(p3);
-    list.replaceEarlier(second, &Row::id);
-    list.replaceEarlier(before, &Row::id);
+    list.replaceEarlier(second);
+    list.replaceEarlier(before);
     EXPECT_EQ(names(list.records()), (std::vector<std::string>{"i", "c", "e", "j", "k"}));
     // A part read and not merged is earlier to the next part merged: its records stand as read,
     // and the first of its 6s is replaced.

@@ -402,8 +402,7 @@ void GuidePoint_Strength() {
         runRow(GUIDE_TYPE_Strength, {GuidePoint_createLeftUpGuideNode, 0}, 0);
         return;
     }
-    ZUNode* root = runningUiRoot();
-    NodePtr dialog = root ? root->getChildByTag(gp::kStaminaDialogTag) : nullptr;
+    NodePtr dialog = uiFind(TagPath{gp::kStaminaDialogTag});  // the host's
     if (!dialog) return;
     takeEntryOff(*rec, 0);
     guide_point::endGuide(GUIDE_TYPE_Strength);

@@ -147,10 +147,7 @@ std::shared_ptr<FrameWindow> makeFullScreenFrame(std::optional<uint8_t> alpha) {
     return frame;
 }
 
-bool fullScreenFrameUp() {
-    const ZUNode* root = runningUiRoot();
-    return root && root->getChildByTag(kFullScreenFrameTag) != nullptr;
-}
+bool fullScreenFrameUp() { return uiFind(TagPath{kFullScreenFrameTag}) != nullptr; }
 
 std::shared_ptr<FrameWindow> frameOf(const Overlay& overlay) { return ZUTypeCast::as<FrameWindow>(overlay.node()); }
 

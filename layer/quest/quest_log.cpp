@@ -275,7 +275,7 @@ void Task::onRowWalk(QuestRowKind kind, uint32_t questId, int tag) {
     const int step = tag % kActionTagStep;
     if (step == 0) return;
     QuestList& quests = listOf(*this, kind);
-    const auto at = quests.positionOf(questId, &stQuestListInfo::idQuest);
+    const auto at = quests.positionOf(questId);
     if (!at || static_cast<size_t>(step) > quests.records()[*at].Briefs.size()) return;
     const stQuestListInfo& quest = quests.records()[*at];
     const stQuestBrief b = quest.Briefs[static_cast<size_t>(step) - 1];

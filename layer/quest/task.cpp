@@ -105,7 +105,7 @@ void Task::load() {
     LAYER_NAME_IN(ACTQUEST_QUEST_OVERFLAG_INIT, _MSG_ACTQUEST);
     LAYER_NAME_IN(ACTQUEST_QUEST_STATUS_SHOW, _MSG_ACTQUEST);
     LAYER_NAME_IN(ACTQUEST_QUEST_OVERFLAG_SHOW, _MSG_ACTQUEST);
-    m_TaskCurQuestQuickList = PartedList<stCurQuestQuickList, uint32_t>(PartedListPolicy{.clearOnBegin = true});
+    m_TaskCurQuestQuickList = decltype(m_TaskCurQuestQuickList)(PartedListPolicy{.clearOnBegin = true});
     if (ZUMessageCenter* centre = ZUMessageCenter::getSingleton())
         centre->luaRegistCommand(on<&Task::recvTaskData>(), _MSG_ACTQUEST);
     if (Host* host = Host::current())
@@ -194,7 +194,7 @@ void Task::mergeListPart(ZUDataTransStream& s, QuestList& into, size_t* count) {
     const size_t read = into.part(s);
     if (count) *count = read;
     // A quest the list holds takes its new record in its place; the others are appended.
-    into.replaceEarlier(before, &stQuestListInfo::idQuest);
+    into.replaceEarlier(before);
 }
 
 void Task::readQuickPart(ZUDataTransStream& s) {
@@ -208,7 +208,7 @@ void Task::readQuickPart(ZUDataTransStream& s) {
         m_nTempQuest.reset();
     }
     // A quest comes once in the list, however often a part naming it comes.
-    m_TaskCurQuestQuickList.replaceEarlier(before, &stCurQuestQuickList::idQuest);
+    m_TaskCurQuestQuickList.replaceEarlier(before);
 }
 
 void Task::readNextQuest(ZUDataTransStream& s) {
@@ -273,7 +273,7 @@ void Task::removeQuest(ZUDataTransStream& s, bool accepted) {
     const uint32_t id = s.readInt();
     if (s.isShort()) return;
     QuestList& list = accepted ? m_TaskAlreadyAcceptPage : m_TaskCanAcceptPage;
-    if (const auto at = list.positionOf(id, &stQuestListInfo::idQuest)) {
+    if (const auto at = list.positionOf(id)) {
         removeRow(accepted, *at);
         list.erase(*at);
     }

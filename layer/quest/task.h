@@ -97,7 +97,7 @@ struct stNextQuestInfo {
 };
 
 // The accepted or the acceptable quests, merged by quest id part by part.
-using QuestList = PartedList<stQuestListInfo, uint32_t>;
+using QuestList = PartedList<stQuestListInfo, &stQuestListInfo::idQuest>;
 
 // What a page of the quest log draws.
 enum class QuestRowKind { Accepted, Acceptable, NextLevel };
@@ -150,7 +150,7 @@ public:
     int64_t m_taskNum = 0;
     bool m_taskJudge = true;
     std::optional<int64_t> m_nCopySweepTimes;
-    PartedList<stCurQuestQuickList, uint32_t> m_TaskCurQuestQuickList;  // merged by quest id
+    PartedList<stCurQuestQuickList, &stCurQuestQuickList::idQuest> m_TaskCurQuestQuickList;
     int m_TaskFindRoadIndex = 0;
     stNextQuestInfo stNextQuest;
     std::optional<uint32_t> m_nTempQuest;

@@ -114,18 +114,14 @@ std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s) {
     return info;
 }
 
-void mergePart(TeamParts& parts, MSG_Info4 part) {
-    const size_t before = parts.size();
-    parts.part(std::move(part.stInstTeam));
-    parts.replaceEarlier(before, &stInstTeam::idTeam);
-}
+void mergePart(TeamParts& parts, MSG_Info4 part) { parts.merge(std::move(part.stInstTeam)); }
 
 void updatePart(TeamParts& parts, const MSG_Info4& part) {
-    for (const auto& t : part.stInstTeam) parts.replace(t, &stInstTeam::idTeam);
+    for (const auto& t : part.stInstTeam) parts.replace(t);
 }
 
 std::optional<size_t> removeTeam(TeamParts& parts, uint32_t idTeam) {
-    const auto at = parts.positionOf(idTeam, &stInstTeam::idTeam);
+    const auto at = parts.positionOf(idTeam);
     if (at) parts.erase(*at);
     return at;
 }
@@ -469,7 +465,7 @@ void BattleTeamWnd::refreshRows(ZUListBox& list, const battle_team::MSG_Info4& p
     using battle_team::stInstTeam;
     const std::vector<stInstTeam>& teams = teamInfo.records();
     for (const stInstTeam& t : part.stInstTeam)
-        if (const auto at = teamInfo.positionOf(t.idTeam, &stInstTeam::idTeam); at && *at < before)
+        if (const auto at = teamInfo.positionOf(t.idTeam); at && *at < before)
             showTeamRow(list.getItemAtIndex(static_cast<int>(*at)), teams[*at], m_teamId && t.idTeam == *m_teamId);
     for (size_t i = before; i < teams.size(); ++i) {
         auto row = newTeamRow();
@@ -482,7 +478,7 @@ void BattleTeamWnd::refreshRows(ZUListBox& list, const battle_team::MSG_Info4& p
 
 void BattleTeamWnd::showOwnRow() {
     if (!m_teamId) return;
-    const auto at = teamInfo.positionOf(*m_teamId, &battle_team::stInstTeam::idTeam);
+    const auto at = teamInfo.positionOf(*m_teamId);
     if (!at) return;
     m_curGameCopyID = teamInfo.records()[*at].idInst;
     if (auto* p = panelModule()) p->init();

@@ -103,7 +103,7 @@ std::optional<tMsg_Info1> readInfo1(ZUDataTransStream& s);
 
 // The open teams of every part so far, in the order the parts came (the rows are drawn in it),
 // each team once: merge, update and remove find a team by its id.
-using TeamParts = PartedList<stInstTeam, uint32_t>;
+using TeamParts = PartedList<stInstTeam, &stInstTeam::idTeam>;
 // A team the list holds takes the part's record in its place, the others are appended; a part
 // that names one team twice holds it once, with its last record.
 void mergePart(TeamParts& parts, MSG_Info4 part);

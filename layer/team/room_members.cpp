@@ -169,11 +169,11 @@ void TeamRoom::showLeaderControls() {
 void TeamRoom::updateWnd(ZUDataTransStream& s) {
     const auto change = readTeamChange(s, false);
     if (!change) return;
-    if (const auto at = m_teamInfo.positionOf(change->idTeam, &stInstTeam::idTeam)) {
+    if (const auto at = m_teamInfo.positionOf(change->idTeam)) {
         stInstTeam team = m_teamInfo.records()[*at];
         team.ucNum = change->count;
         team.szLeaderName = change->leaderName;
-        m_teamInfo.replace(std::move(team), &stInstTeam::idTeam);
+        m_teamInfo.replace(std::move(team));
     }
     if (NodePtr row = teamRow(m_teamRows, m_room.at<ZUListBox>(kTeamList), change->idTeam)) showTeamChange(row, *change);
 }

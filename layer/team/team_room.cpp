@@ -104,11 +104,7 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s) {
     return r;
 }
 
-void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part) {
-    const size_t before = held.size();
-    held.part(std::move(part));
-    held.replaceEarlier(before, &stInstTeam::idTeam);
-}
+void mergeTeams(HeldTeams& held, std::vector<stInstTeam> part) { held.merge(std::move(part)); }
 
 // ---- windows and controls
 
@@ -276,7 +272,7 @@ void TeamRoom::dispatchTeam(uint32_t sub, ZUDataTransStream& s) {
         case MSG_TEAM_INST_TEAM_DEL: {
             const uint32_t id = s.readInt();
             if (s.isShort()) return;
-            if (const auto at = m_teamInfo.positionOf(id, &stInstTeam::idTeam)) m_teamInfo.erase(*at);
+            if (const auto at = m_teamInfo.positionOf(id)) m_teamInfo.erase(*at);
             delTeam(id);
             break;
         }

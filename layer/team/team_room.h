@@ -151,7 +151,7 @@ std::optional<stPandoraBox> readPandoraBox(ZUDataTransStream& s);
 std::optional<std::vector<stTeamMember>> readTeamMemberList(ZUDataTransStream& s);
 
 // The teams the room's lists named since the room opened, in arrival order, each once.
-using HeldTeams = PartedList<stInstTeam, uint32_t>;
+using HeldTeams = PartedList<stInstTeam, &stInstTeam::idTeam>;
 // Adds a list part to the teams held: a team held already takes the part's record in its place,
 // so each team is held once (also when a part names it twice, with its last record); the others
 // are appended in order.

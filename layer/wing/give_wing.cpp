@@ -43,8 +43,7 @@ NodePtr GiveWingWindow::OpenMainWnd() {
     GiveWing::SendCloseEffect();
     if (m_wnd.open<&GiveWingWindow::CreateMainWnd>()) return m_wnd.node();
     // The window standing already (none without a UI root).
-    ZUNode* root = runningUiRoot();
-    return root ? root->getChildByTag(kGiveWingTag) : nullptr;
+    return uiFind(TagPath{kGiveWingTag});
 }
 
 NodePtr GiveWingWindow::CreateMainWnd() {
