@@ -88,6 +88,23 @@ public:
         m_size = 0;
     }
 
+    // What tests read of the table's shape: where `k`'s probe starts, and the longest and the total
+    // distance of the entries from their homes.
+    size_t homeOf(const Key& k) const { return m_slots.empty() ? 0 : home(k); }
+    struct Probes {
+        size_t longest = 0, total = 0;
+    };
+    Probes probes() const {
+        Probes p;
+        for (size_t i = 0; i < m_slots.size(); ++i) {
+            if (!m_slots[i].used) continue;
+            const size_t d = (i - home(m_slots[i].key)) & (m_slots.size() - 1);
+            p.longest = std::max(p.longest, d);
+            p.total += d;
+        }
+        return p;
+    }
+
 private:
     // Slots of 32 bytes or less are aligned to 32, so that none spans two cache lines.
     static constexpr size_t kSlotAlign = sizeof(Key) + sizeof(Value) + 8 <= 32 ? 32 : alignof(std::max_align_t);
