@@ -144,6 +144,57 @@ namespace {
 
 using Table = list_index_detail::FlatTable<uint32_t, uint32_t>;
 
+// The first `count` ids from 1 on whose look-ups start on one slot (that of the first of them) in a
+// table of `salt` once `entries` entries stand in it: ids a sender who knows the salt would choose.
+// Such ids fall on one slot in every smaller table too, as the table grows to hold them.
+std::vector<uint32_t> idsOfOneHome(uint64_t salt, size_t entries, size_t count) {
+    Table probe(salt);
+    probe.reserve(entries);
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 1; ids.size() < count; ++id)
+        if (ids.empty() || probe.homeOf(id) == probe.homeOf(ids.front())) ids.push_back(id);
+    return ids;
+}
+
+// Ids chosen to share one slot, against the fixed scramble and against tables salted with keys a
+// sender might know: as they go in, no entry stands 128 slots or more past where its look-up starts,
+// nor the entries 8 slots past on the whole, and every one is found with its value, before and after
+// every other one is taken out. A list index over the same ids finds each at its place.
+TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
+    for (const uint64_t salt : {uint64_t{0}, uint64_t{1}, uint64_t{0x0123456789ABCDEF}, ~uint64_t{0}}) {
+        const std::vector<uint32_t> ids = idsOfOneHome(salt, 400, 400);
+        Table table(salt);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_TRUE(table.tryEmplace(ids[i], static_cast<uint32_t>(i)).second);
+            const Table::Probes p = table.probes();
+            ASSERT_LT(p.longest, 128u) << "salt " << salt << ", " << i + 1 << " ids in";
+            ASSERT_LE(p.total, 128 + 8 * (i + 1)) << "salt " << salt << ", " << i + 1 << " ids in";
+        }
+        for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(*table.find(ids[i]), i) << "salt " << salt;
+        for (size_t i = 0; i < ids.size(); i += 2) table.erase(ids[i]);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const uint32_t* found = table.find(ids[i]);
+            if (i % 2 == 0) ASSERT_EQ(found, nullptr) << "salt " << salt << ": id " << ids[i] << " was taken out";
+            else ASSERT_TRUE(found && *found == i) << "salt " << salt << ": id " << ids[i];
+        }
+        EXPECT_LT(table.probes().longest, 128u) << "salt " << salt;
+    }
+    // The index of a list starts with the fixed scramble.
+    const std::vector<uint32_t> ids = idsOfOneHome(0, 2000, 2000);
+    std::vector<Row> held;
+    ListIndex<&Row::id> index;
+    std::vector<Row> incoming;
+    for (uint32_t id : ids) incoming.push_back({id, ""});
+    mergeByKey(held, index, std::move(incoming));
+    for (size_t at = 0; at < ids.size(); ++at) ASSERT_EQ(index.find(held, ids[at]), at);
+    index.erase(held, 0);
+    index.erase(held, 1000);
+    ASSERT_EQ(held.size(), 1998u);
+    for (size_t at = 0; at < held.size(); ++at) ASSERT_EQ(index.find(held, held[at].id), at);
+    EXPECT_FALSE(index.holds(held, ids[0]));
+    EXPECT_FALSE(index.holds(held, ids[1001]));
+}
+
 // A table of 16 slots whose entries run past its last slot onto its first: three keys whose look-ups
 // start at the last slot (they stand at 15, 0 and 1), two at the first (2, 3), one at the second (4)
 // and one at the one before the last (14). Taken out one at a time, in several orders, each removal
