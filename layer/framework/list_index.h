@@ -30,8 +30,9 @@ namespace list_index_detail {
 // server that knows the code still cannot choose ids against it, and game logic draws what it drew
 // before. Every table of a thread takes the same first salt, so that a list costs the same whichever
 // table holds it (with a salt a table, the merge of chosen ids took a third longer in a benchmark
-// that merges one list again and again: its probes' branches never went the same way twice). A salt changes only which slot holds an entry, and nothing reads a table in
-// the order of its slots, so no list, window or trace depends on it.
+// that merges one list again and again: its probes' branches never went the same way twice). A salt
+// changes only which slot holds an entry, and nothing reads a table in the order of its slots, so no
+// list, window or trace depends on it.
 uint64_t saltAfter(uint64_t salt);
 
 // The table of places by key: open addressing, probed in line, at most half full, a removal
@@ -332,8 +333,7 @@ private:
         size_t ofNext(size_t place) const { return place + m_skipped; }
         size_t placeOf(size_t number) const {
             if (number >= m_afterGaps) return number - m_skipped;
-            if (number < m_gaps.front()) return number - m_base;
-            return number - m_base - static_cast<size_t>(std::lower_bound(m_gaps.begin(), m_gaps.end(), number) - m_gaps.begin());
+            return placeAmongGaps(number);
         }
         size_t numberAt(size_t place) const {
             if (m_gaps.empty()) return m_base + place;
@@ -346,9 +346,9 @@ private:
             return m_base + place + below;
         }
         // The record numbered `number` at `place` was taken out, `left` records staying. Gives
-        // whether the gaps are now so many that every number should become its place again
-        // (then clear()), at the cost of one pass over the index, which the removals that made
-        // them pay for.
+        // whether the gaps are now so many that every number should become its place again (the
+        // index's renumber()), at the cost of one pass over the table, which the removals that
+        // made them pay for.
         bool taken(size_t number, size_t place, size_t left) {
             if (m_gaps.empty() && place == 0) {
                 m_base = m_skipped = number + 1;
@@ -360,6 +360,10 @@ private:
         void clear() { *this = {}; }
 
     private:
+        [[gnu::noinline]] size_t placeAmongGaps(size_t number) const {
+            if (number < m_gaps.front()) return number - m_base;
+            return number - m_base - static_cast<size_t>(std::lower_bound(m_gaps.begin(), m_gaps.end(), number) - m_gaps.begin());
+        }
         [[gnu::noinline]] bool takenAmongGaps(size_t number, size_t place, size_t left) {
             if (place == 0) {
                 size_t joined = 0;
