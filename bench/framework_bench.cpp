@@ -8,10 +8,13 @@
 #include "layer/framework/base_package.h"
 #include "layer/framework/commands.h"
 #include "layer/framework/layer.h"
+#include "layer/framework/list_index.h"
 #include "layer/framework/parted_list.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,19 +113,57 @@ BENCHMARK(BM_PartedListGather)->Arg(1)->Arg(250)->Unit(benchmark::kMicrosecond);
 
 // A list in one-record parts (OneRecordParts), each record a u32 id of its own and a string, read
 // through PartedList: gathered as it comes (OneRecordParts), and with every part merged by id into
-// the records before it as a list merged by key does (OneRecordPartsByKey).
-std::vector<std::shared_ptr<const std::vector<uint8_t>>> oneRowParts(size_t n) {
+// the records before it as a list merged by key does (OneRecordPartsByKey), its ids one after
+// another or chosen by a sender against the list index (OneRecordPartsByChosenKey, below).
+std::vector<std::shared_ptr<const std::vector<uint8_t>>> oneRowParts(const std::vector<uint32_t>& ids) {
     std::vector<std::shared_ptr<const std::vector<uint8_t>>> parts;
-    parts.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        parts.push_back(std::make_shared<const std::vector<uint8_t>>(
-            BodyBuilder().u8(1).u32(static_cast<uint32_t>(i)).str("Player name").bytes()));
+    parts.reserve(ids.size());
+    for (uint32_t id : ids)
+        parts.push_back(std::make_shared<const std::vector<uint8_t>>(BodyBuilder().u8(1).u32(id).str("Player name").bytes()));
     return parts;
+}
+std::vector<uint32_t> idsInTurn(size_t n) {
+    std::vector<uint32_t> ids(n);
+    for (size_t i = 0; i < n; ++i) ids[i] = static_cast<uint32_t>(i);
+    return ids;
+}
+
+// Ids a sender who knows the list index's fixed scramble would choose: one a run of eight, every
+// run of them scrambled to one home in a table of 16,000 entries (and so in every smaller one),
+// 16,000 of the 16,384 below 2^32. A scramble by a multiplier turns a run's number round a circle
+// by a fixed angle, so the runs of one home follow one another in three steps at most: learnt from
+// the first ids, found by reading the table's homes one run after another, then taken.
+const std::vector<uint32_t>& idsOfOneHome() {
+    static const std::vector<uint32_t> ids = [] {
+        constexpr size_t kIds = 16000;
+        constexpr uint64_t kEnd = uint64_t{1} << 32;
+        list_index_detail::FlatTable<uint32_t, char> table;
+        table.reserve(kIds);
+        const auto sharesHome = [&](uint64_t id) { return id < kEnd && table.homeOf(static_cast<uint32_t>(id)) == table.homeOf(0); };
+        std::vector<uint32_t> out{0};
+        std::vector<uint64_t> steps;
+        for (uint64_t id = 0; out.size() < kIds;) {
+            const auto step = std::find_if(steps.begin(), steps.end(), [&](uint64_t s) { return sharesHome(id + s); });
+            uint64_t next = id + 8;
+            if (out.size() > 64 && step != steps.end()) {
+                next = id + *step;
+            } else {
+                while (next < kEnd && !sharesHome(next)) next += 8;
+                if (next >= kEnd) break;
+                if (std::find(steps.begin(), steps.end(), next - id) == steps.end())
+                    steps.insert(std::upper_bound(steps.begin(), steps.end(), next - id), next - id);
+            }
+            id = next;
+            out.push_back(static_cast<uint32_t>(id));
+        }
+        return out;
+    }();
+    return ids;
 }
 
 template <bool byKey>
-void gatherOneRecordParts(benchmark::State& state) {
-    const auto parts = oneRowParts(static_cast<size_t>(state.range(0)));
+void gatherOneRecordParts(benchmark::State& state, const std::vector<uint32_t>& ids) {
+    const auto parts = oneRowParts(ids);
     size_t gathered = 0;
     for (auto _ : state) {
         PartedList<Row, &Row::id> list;
@@ -136,13 +177,47 @@ void gatherOneRecordParts(benchmark::State& state) {
         benchmark::DoNotOptimize(gathered);
     }
     countParts(state);
-    reportRows(state, gathered, parts.size());  // every id its own: each part adds a record
+    reportRows(state, gathered, static_cast<size_t>(state.range(0)));  // every id its own: each part adds a record
 }
 
-void BM_PartedListOneRecordParts(benchmark::State& state) { gatherOneRecordParts<false>(state); }
+void BM_PartedListOneRecordParts(benchmark::State& state) {
+    gatherOneRecordParts<false>(state, idsInTurn(static_cast<size_t>(state.range(0))));
+}
 BENCHMARK(BM_PartedListOneRecordParts)->Apply(OneRecordParts);
 
-void BM_PartedListOneRecordPartsByKey(benchmark::State& state) { gatherOneRecordParts<true>(state); }
+void BM_PartedListOneRecordPartsByKey(benchmark::State& state) {
+    gatherOneRecordParts<true>(state, idsInTurn(static_cast<size_t>(state.range(0))));
+}
 BENCHMARK(BM_PartedListOneRecordPartsByKey)->Apply(OneRecordParts);
+
+// The same merge, of ids chosen against the index (idsOfOneHome): it costs what ids one after
+// another cost, within half as much again.
+void BM_PartedListOneRecordPartsByChosenKey(benchmark::State& state) {
+    const std::vector<uint32_t>& chosen = idsOfOneHome();
+    const auto n = static_cast<size_t>(state.range(0));
+    gatherOneRecordParts<true>(state, {chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(std::min(n, chosen.size()))});
+}
+BENCHMARK(BM_PartedListOneRecordPartsByChosenKey)->Apply(OneRecordParts);
+
+// A record taken out at the front of a list of 16,000 held with a ListIndex, and put back at its
+// end, its ids one after another (0) or chosen against the index (1): the removal moves the places
+// of every later record, and the look-up after it finds the record put back.
+void BM_ListIndexRemovalAtFront(benchmark::State& state) {
+    const std::vector<uint32_t> ids = state.range(0) == 0 ? idsInTurn(16000) : idsOfOneHome();
+    std::vector<Row> held;
+    for (uint32_t id : ids) held.push_back({id, "Player name"});
+    ListIndex<&Row::id> index;
+    size_t found = index.find(held, held.back().id) ? 1 : 0;
+    for (auto _ : state) {
+        Row front = held.front();
+        index.erase(held, 0);
+        held.push_back(std::move(front));
+        found += index.find(held, held.back().id) == held.size() - 1;
+    }
+    // Every look-up found its record at the end; the list, its length kept, holds every id.
+    const bool whole = held.size() == ids.size() && index.find(held, ids[ids.size() / 2]).has_value();
+    reportMade(state, "found", whole ? found : 0, static_cast<size_t>(state.iterations()) + 1);
+}
+BENCHMARK(BM_ListIndexRemovalAtFront)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +136,260 @@ TEST(ListIndex, IdsInStepsFoundAfterRemovalsAndGrowth) {
     for (uint32_t k = 0; k < 200; ++k) held.push_back({gone[k], ""});
     gone.erase(gone.begin(), gone.begin() + 200);
     check("grown again");
+}
+
+}  // namespace
+
+namespace {
+
+using Table = list_index_detail::FlatTable<uint32_t, uint32_t>;
+
+// The first `count` ids from 1 on whose look-ups start on one slot (that of the first of them) in a
+// table of `salt` once `entries` entries stand in it: ids a sender who knows the salt would choose.
+// Such ids fall on one slot in every smaller table too, as the table grows to hold them.
+std::vector<uint32_t> idsOfOneHome(uint64_t salt, size_t entries, size_t count) {
+    Table probe(salt);
+    probe.reserve(entries);
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 1; ids.size() < count; ++id)
+        if (ids.empty() || probe.homeOf(id) == probe.homeOf(ids.front())) ids.push_back(id);
+    return ids;
+}
+
+// Ids chosen to share one slot, against the fixed scramble and against tables salted with keys a
+// sender might know: as they go in, no entry stands 128 slots or more past where its look-up starts,
+// nor the entries 8 slots past on the whole, and every one is found with its value, before and after
+// every other one is taken out. A list index over the same ids finds each at its place.
+TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
+    for (const uint64_t salt : {uint64_t{0}, uint64_t{1}, uint64_t{0x0123456789ABCDEF}, ~uint64_t{0}}) {
+        const std::vector<uint32_t> ids = idsOfOneHome(salt, 400, 400);
+        Table table(salt);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_TRUE(table.tryEmplace(ids[i], static_cast<uint32_t>(i)).second);
+            const Table::Probes p = table.probes();
+            ASSERT_LT(p.longest, 128u) << "salt " << salt << ", " << i + 1 << " ids in";
+            ASSERT_LE(p.total, 128 + 8 * (i + 1)) << "salt " << salt << ", " << i + 1 << " ids in";
+        }
+        for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(*table.find(ids[i]), i) << "salt " << salt;
+        for (size_t i = 0; i < ids.size(); i += 2) table.erase(ids[i]);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const uint32_t* found = table.find(ids[i]);
+            if (i % 2 == 0) ASSERT_EQ(found, nullptr) << "salt " << salt << ": id " << ids[i] << " was taken out";
+            else ASSERT_TRUE(found && *found == i) << "salt " << salt << ": id " << ids[i];
+        }
+        EXPECT_LT(table.probes().longest, 128u) << "salt " << salt;
+    }
+    // The index of a list starts with the fixed scramble.
+    const std::vector<uint32_t> ids = idsOfOneHome(0, 2000, 2000);
+    std::vector<Row> held;
+    ListIndex<&Row::id> index;
+    std::vector<Row> incoming;
+    for (uint32_t id : ids) incoming.push_back({id, ""});
+    mergeByKey(held, index, std::move(incoming));
+    for (size_t at = 0; at < ids.size(); ++at) ASSERT_EQ(index.find(held, ids[at]), at);
+    index.erase(held, 0);
+    index.erase(held, 1000);
+    ASSERT_EQ(held.size(), 1998u);
+    for (size_t at = 0; at < held.size(); ++at) ASSERT_EQ(index.find(held, held[at].id), at);
+    EXPECT_FALSE(index.holds(held, ids[0]));
+    EXPECT_FALSE(index.holds(held, ids[1001]));
+}
+
+// A table of 16 slots whose entries run past its last slot onto its first: three keys whose look-ups
+// start at the last slot (they stand at 15, 0 and 1), two at the first (2, 3), one at the second (4)
+// and one at the one before the last (14). Taken out one at a time, in several orders, each removal
+// moves back what it must across the table's end: every key left is found with its value at once,
+// none stands further from its home than it must, and the one taken out is gone.
+TEST(ListIndexTable, RemovalsWrapRoundTheTableEnd) {
+    Table probe;
+    probe.reserve(8);  // 16 slots, as the tables below
+    std::vector<uint32_t> keys;
+    for (const auto& [slot, n] : std::vector<std::pair<size_t, size_t>>{{15, 3}, {0, 2}, {1, 1}, {14, 1}}) {
+        size_t found = 0;
+        for (uint32_t id = 1; found < n; ++id)
+            if (probe.homeOf(id) == slot) {
+                keys.push_back(id);
+                ++found;
+            }
+    }
+    struct Case {
+        std::vector<size_t> order;         // which keys go, by their place in `keys`
+        std::vector<size_t> displacements;  // the distances summed after each removal
+    };
+    const std::vector<Case> cases{
+        {{0, 1, 2, 3, 4, 5, 6}, {6, 2, 2, 0, 0, 0, 0}},
+        {{2, 1, 0, 6, 5, 4, 3}, {6, 2, 2, 2, 1, 0, 0}},
+        {{3, 0, 5, 6, 1, 4, 2}, {7, 3, 2, 2, 0, 0, 0}},
+        {{6, 5, 4, 3, 2, 1, 0}, {11, 8, 5, 3, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Table table;
+        table.reserve(8);
+        for (size_t i = 0; i < keys.size(); ++i) table.tryEmplace(keys[i], static_cast<uint32_t>(i));
+        ASSERT_EQ(table.probes().total, 11u) << "they stand at 15, 0, 1, 2, 3, 4 and 14";
+        std::vector<bool> gone(keys.size());
+        for (size_t step = 0; step < c.order.size(); ++step) {
+            table.erase(keys[c.order[step]]);
+            gone[c.order[step]] = true;
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const uint32_t* found = table.find(keys[i]);
+                if (gone[i]) ASSERT_EQ(found, nullptr) << "key " << i << " after step " << step;
+                else ASSERT_TRUE(found && *found == i) << "key " << i << " after step " << step;
+            }
+            EXPECT_EQ(table.probes().total, c.displacements[step]) << "after step " << step;
+        }
+    }
+}
+
+// Ids one after another stand side by side in the fixed scramble, each run of eight on slots in a
+// row. The table keeps that scramble through rounds of scattered ids put in and taken out one by
+// one (in the order they came, or the last first), then through rounds of them put in and cleared:
+// ids a server numbers never crowd it, however long it lives.
+TEST(ListIndexTable, EverydayIdsKeepTheFixedScramble) {
+    Table inTurn;
+    for (uint32_t id = 0; id < 1000; ++id) inTurn.tryEmplace(id, uint32_t{id});
+    EXPECT_EQ(inTurn.probes().longest, 0u) << "ids one after another each stand where their look-ups start";
+    for (uint32_t id = 0; id < 1000; ++id) ASSERT_EQ(inTurn.homeOf(id), (inTurn.homeOf(id & ~7u) + (id & 7)) % 2048) << id;
+
+    Table table, fixed;
+    fixed.reserve(1000);
+    uint32_t x = 12345;
+    const auto scattered = [&] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    enum class Out { InTheirOrder, LastFirst, Cleared };
+    for (const Out out : {Out::InTheirOrder, Out::LastFirst, Out::Cleared}) {
+        for (int round = 0; round < 60; ++round) {
+            std::vector<uint32_t> ids;
+            for (int i = 0; i < 1000; ++i) {
+                ids.push_back(scattered());
+                table.tryEmplace(ids.back(), 0);
+            }
+            if (out == Out::LastFirst) std::reverse(ids.begin(), ids.end());
+            if (out == Out::Cleared) table.clear();
+            else
+                for (uint32_t id : ids) table.erase(id);
+            ASSERT_EQ(table.probes().total, 0u) << "round " << round << ": the table is empty";
+        }
+    }
+    for (uint32_t id : {0u, 1u, 77u, 4096u, 123456789u, 4294967295u})
+        EXPECT_EQ(table.homeOf(id), fixed.homeOf(id)) << "id " << id << ": the table took a salt";
+}
+
+// Removals in every way a list meets them (from the front, the back, the middle, next to either end,
+// scattered, told after the list changed, with records appended between), each followed at once by
+// every id's places against a walk of the list. Ids stand up to three times, so that a key's later
+// records take its first place as it goes.
+TEST(ListIndex, EveryRemovalLeavesEveryPlaceTrue) {
+    struct Pattern {
+        const char* name;
+        size_t (*at)(size_t size, size_t step);
+        bool appends = false;  // a record appended after every third removal
+        bool told = false;     // taken out of the list first, then told to the index (erased)
+    };
+    const std::vector<Pattern> patterns{
+        {"front", [](size_t, size_t) -> size_t { return 0; }},
+        {"back", [](size_t size, size_t) { return size - 1; }},
+        {"middle", [](size_t size, size_t) { return size / 2; }},
+        {"second", [](size_t size, size_t) -> size_t { return size > 1 ? 1 : 0; }},
+        {"before the last", [](size_t size, size_t) -> size_t { return size > 1 ? size - 2 : 0; }},
+        {"scattered", [](size_t size, size_t step) { return step * 7919 % size; }},
+        {"scattered, appended between", [](size_t size, size_t step) { return step * 104729 % size; }, true},
+        {"front and back by turns, appended between", [](size_t size, size_t step) { return step % 2 ? size - 1 : 0; }, true},
+        {"middle, told", [](size_t size, size_t) { return size / 2; }, false, true},
+        {"scattered, told, appended between", [](size_t size, size_t step) { return step * 31 % size; }, true, true},
+    };
+    for (const Pattern& pattern : patterns) {
+        std::vector<Row> held;
+        for (uint32_t i = 0; i < 240; ++i) held.push_back({i * 7 % 97, ""});  // ids 0 to 96, most held more than once
+        KeyIndex<uint32_t> index;
+        const auto check = [&](size_t step) {
+            std::vector<std::vector<size_t>> expected(97);
+            for (size_t at = 0; at < held.size(); ++at) expected[held[at].id].push_back(at);
+            for (uint32_t id = 0; id < 97; ++id) {
+                ASSERT_EQ(index.placesOf(held, id, &Row::id), expected[id]) << pattern.name << ", step " << step << ": id " << id;
+                ASSERT_EQ(index.find(held, id, &Row::id), expected[id].empty() ? std::nullopt : std::optional(expected[id][0]))
+                    << pattern.name << ", step " << step << ": id " << id;
+            }
+        };
+        check(0);
+        for (size_t step = 1; !held.empty(); ++step) {
+            const size_t at = pattern.at(held.size(), step);
+            if (pattern.told) {
+                held.erase(held.begin() + static_cast<std::ptrdiff_t>(at));
+                index.erased(held, at);
+            } else {
+                index.erase(held, at);
+            }
+            if (pattern.appends && step % 3 == 0 && step < 300) held.push_back({static_cast<uint32_t>(step * 13 % 97), ""});
+            check(step);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// A merge's steps, one record after another, on a list read in part, with records taken out at its
+// front and between: a key held gives the place of its first record, a new key the place after the
+// list, which the list then holds it at.
+TEST(KeyIndex, AMergeStepGivesTheFirstPlaceOfItsKey) {
+    std::vector<uint32_t> list{5, 6, 5, 7, 8, 9, 6};
+    KeyIndex<uint32_t> index;
+    index.readUpTo(list, 3, std::identity{});  // 5, 6, 5
+    using Step = std::pair<size_t, bool>;
+    EXPECT_EQ(index.add(7), (Step{3, true}));
+    EXPECT_EQ(index.add(5), (Step{0, false}));
+    EXPECT_EQ(index.add(6), (Step{1, false}));
+    list = {5, 6, 5, 7};
+    index.erase(list, 0);  // 6, 5, 7
+    EXPECT_EQ(index.add(5), (Step{1, false})) << "the key's next record is its first now";
+    EXPECT_EQ(index.add(8), (Step{3, true}));
+    list.push_back(8);
+    index.erase(list, 1);  // 6, 7, 8: a record taken out between others
+    EXPECT_EQ(index.add(5), (Step{3, true}));
+    list.push_back(5);
+    EXPECT_EQ(index.add(8), (Step{2, false}));
+    EXPECT_EQ(index.add(7), (Step{1, false}));
+    EXPECT_EQ(index.add(5), (Step{3, false}));
+    EXPECT_EQ(index.add(6), (Step{0, false}));
+    EXPECT_EQ(index.placesOf(list, 5, std::identity{}), std::vector<size_t>{3});
+}
+
+// A walk over a list that grows and loses records: each walk visits, in list order, what it was
+// told to visit again and then the records it has not walked; a record whose visit gives false is
+// visited at the next walk; places move up with a record taken out; a list found shorter than what
+// was walked is walked again from its start.
+TEST(ListWalk, VisitsWhatItHasNotWalkedAndWhatItWasToldToVisitAgain) {
+    ListWalk walk;
+    struct Step {
+        std::function<void()> before;   // revisits and removals told first
+        size_t size;                    // the list's length at the walk
+        std::vector<size_t> unfinished;  // places whose visit gives false
+        std::vector<size_t> visited;
+    };
+    const std::vector<Step> steps{
+        {[] {}, 5, {1, 3}, {0, 1, 2, 3, 4}},
+        {[] {}, 7, {}, {1, 3, 5, 6}},
+        {[] {}, 7, {}, {}},
+        {[&] { walk.revisit(4), walk.revisit(2), walk.revisit(4), walk.revisit(9); }, 7, {}, {2, 4}},
+        {[&] { walk.revisit(5); }, 7, {5}, {5}},
+        {[&] { walk.erase(0); }, 6, {}, {4}},  // the record at 5 stands at 4 now
+        {[&] { walk.revisit(3), walk.revisit(5), walk.erase(4); }, 5, {}, {3, 4}},
+        {[&] { walk.revisit(1), walk.revisit(2), walk.erase(1); }, 4, {}, {1}},  // the revisit of 1 went with it
+        {[] {}, 3, {}, {0, 1, 2}},
+        {[&] { walk.revisit(1), walk.forget(); }, 4, {}, {0, 1, 2, 3}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].before();
+        std::vector<size_t> visited;
+        walk.walk(steps[i].size, [&](size_t at) {
+            visited.push_back(at);
+            return std::find(steps[i].unfinished.begin(), steps[i].unfinished.end(), at) == steps[i].unfinished.end();
+        });
+        EXPECT_EQ(visited, steps[i].visited) << "walk " << i;
+    }
 }
 
 }  // namespace

@@ -69,4 +69,54 @@ TEST(PageEntries, LookUpsGiveTheHighestRowOfTheKeyAcrossBothRuns) {
     EXPECT_EQ(page.rowOfGroup(10), std::nullopt);
 }
 
+// The page's indexes by id and by group, looked up after entries are put back where others were
+// taken out or cleared, the runs as long again as they stood when last looked up (so that an index
+// not told of a change reads them as they were): each id and group is found at the first row that
+// shows it, scanning the page from the top, and an id is held wherever it stands.
+TEST(PageEntries, IndexesStayTrueAsEntriesComeBackAfterRemovalsAndAClear) {
+    AchieveEntries page;
+    struct Op {
+        enum { Put, Erase, Clear } kind;
+        uint32_t id = 0, group = 0;
+        bool onTop = false;
+        size_t row = 0;
+        bool lookUp = true;  // every id and group looked up after it
+    };
+    const auto put = [](uint32_t id, uint32_t group, bool onTop, bool lookUp = true) { return Op{Op::Put, id, group, onTop, 0, lookUp}; };
+    const auto erase = [](size_t row) { return Op{Op::Erase, 0, 0, false, row, false}; };
+    const std::vector<Op> ops{
+        put(1, 10, false), put(2, 20, false), put(3, 30, false), put(4, 40, true), put(5, 50, true), put(6, 10, true),
+        erase(1), put(7, 70, true),                               // 7 6 4 1 2 3: one on top goes, one comes there
+        erase(4), put(8, 20, false),                              // 7 6 4 1 3 8: one below goes, one comes there
+        erase(0), erase(4), put(9, 90, true), put(2, 30, false),  // 9 6 4 1 3 2
+        Op{Op::Clear, 0, 0, false, 0, false}, put(11, 10, false, false), put(12, 20, false, false), put(13, 30, true, false),
+        put(14, 60, true, false), put(15, 50, true, false), put(16, 40, false),  // 15 14 13 11 12 16
+    };
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const Op& op = ops[i];
+        if (op.kind == Op::Put) {
+            AchieveInfo a;
+            a.idAchieve = op.id;
+            a.idGroup = op.group;
+            page.put(std::move(a), op.onTop);
+        } else if (op.kind == Op::Erase) {
+            page.erase(op.row);
+        } else {
+            page.clear();
+        }
+        if (!op.lookUp) continue;
+        for (uint32_t key = 1; key <= 90; ++key) {
+            std::optional<size_t> byId, byGroup;
+            for (size_t row = page.size(); row-- > 0;) {
+                if (page[row].idAchieve == key) byId = row;
+                if (page[row].idGroup == key) byGroup = row;
+            }
+            ASSERT_EQ(page.rowOf(key), byId) << "id " << key << " after op " << i;
+            ASSERT_EQ(page.holds(key), byId.has_value()) << "id " << key << " after op " << i;
+            ASSERT_EQ(page.rowOfGroup(key), byGroup) << "group " << key << " after op " << i;
+        }
+    }
+    EXPECT_EQ(shownIds(page), (std::vector<uint32_t>{15, 14, 13, 11, 12, 16}));
+}
+
 }  // namespace
