@@ -190,14 +190,41 @@ void BM_PartedListOneRecordPartsByKey(benchmark::State& state) {
 }
 BENCHMARK(BM_PartedListOneRecordPartsByKey)->Apply(OneRecordParts);
 
-// The same merge, of ids chosen against the index (idsOfOneHome): it costs what ids one after
-// another cost, within half as much again.
+// The same merge, of ids chosen against the index (idsOfOneHome). A fresh list an iteration: at
+// 16,000 parts what the heap does with the large blocks a list leaves moves either figure several
+// times over from one run to the next, so the two are compared in a standing list (below).
 void BM_PartedListOneRecordPartsByChosenKey(benchmark::State& state) {
     const std::vector<uint32_t>& chosen = idsOfOneHome();
     const auto n = static_cast<size_t>(state.range(0));
     gatherOneRecordParts<true>(state, {chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(std::min(n, chosen.size()))});
 }
 BENCHMARK(BM_PartedListOneRecordPartsByChosenKey)->Apply(OneRecordParts);
+
+// The two side by side in one list that stands across the lists it holds, as a module's does (its
+// memory kept, so that what the heap does with large blocks between iterations stays out): ids one
+// after another (0) and chosen against the index (1), 1,000 to 16,000 one-record parts. The chosen
+// ids cost what ids in turn cost, within half as much again.
+void BM_PartedListMergeInAStandingList(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(1));
+    const std::vector<uint32_t>& chosen = idsOfOneHome();
+    const std::vector<uint32_t> ids = state.range(0) == 0 ? idsInTurn(n)
+                                                          : std::vector<uint32_t>(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(std::min(n, chosen.size())));
+    const auto parts = oneRowParts(ids);
+    PartedList<Row, &Row::id> list;
+    for (auto _ : state) {
+        list.clear();
+        for (const auto& body : parts) {
+            ZUDataTransStream s(0, body);
+            const size_t before = list.size();
+            list.part(s);
+            list.replaceEarlier(before);
+        }
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.counters["per_part"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    reportRows(state, list.size(), n);
+}
+BENCHMARK(BM_PartedListMergeInAStandingList)->ArgsProduct({{0, 1}, {1000, 4000, 16000}})->ArgNames({"chosen", "parts"})->Unit(benchmark::kMillisecond);
 
 // A record taken out at the front of a list of 16,000 held with a ListIndex, and put back at its
 // end, its ids one after another (0) or chosen against the index (1): the removal moves the places

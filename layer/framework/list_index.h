@@ -36,7 +36,7 @@ namespace list_index_detail {
 // list, window or trace depends on it.
 uint64_t saltAfter(uint64_t salt);
 
-// The table of places by key: open addressing, probed in line, at most half full, a removal
+// The table of places by key: open addressing, probed in line, at most half full (see loadShift), a removal
 // moving the entries after it back so that no marker of a removed entry stands. A look-up reads
 // one slot (one cache line) where a table of nodes reads its bucket and then its node, and a
 // removal its neighbours' nodes too: in a long list's index, each of those lines is one from
@@ -71,7 +71,7 @@ public:
     // The value of `k`, made from `v` when `k` had none; whether it was made. (Inlined, see
     // KeyIndex::add; what an entry put away from its home sets off is not.)
     [[gnu::always_inline]] std::pair<Value*, bool> tryEmplace(const Key& k, Value&& v) {
-        if ((m_size + 1) * 2 > m_slots.size()) rehash(std::max<size_t>(16, m_slots.size() * 2));
+        if (tooFullFor(m_size + 1)) rehash(std::max<size_t>(16, m_slots.size() * 2));
         const size_t h = home(k);
         for (size_t i = h;; i = next(i)) {
             Slot& s = m_slots[i];
@@ -112,7 +112,7 @@ public:
         --m_size;
     }
     void reserve(size_t n) {
-        if (n * 2 > m_slots.size()) rehash(std::bit_ceil(std::max<size_t>(16, n * 2)));
+        if (tooFullFor(n)) rehash(std::bit_ceil(std::max<size_t>(16, n << loadShift())));
     }
     // Empties the table; a salt it took stays.
     void clear() {
@@ -180,9 +180,15 @@ private:
         m_displaced += d;
         if (d < m_reach && !crowded()) return {&s.value, true};
         const Key k = s.key;
-        rehash(m_slots.size(), true);
+        rehash(std::max(m_slots.size(), std::bit_ceil(m_size << 2)), true);  // at a salt's room at once
         return {find(k), true};
     }
+    // Half full at most under the fixed scramble, a quarter under a salt: salted keys stand apart,
+    // and whether a key's home is taken is a branch no predictor learns; at a quarter full it is
+    // mostly free (chosen ids merged 1.5 times as slowly as ids in turn at half full, 1.35 times at
+    // a quarter, at 16,000 one-record parts).
+    int loadShift() const { return m_salt != 0 ? 2 : 1; }
+    bool tooFullFor(size_t n) const { return (n << loadShift()) > m_slots.size(); }
     size_t next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
     size_t mask() const { return static_cast<size_t>(~uint64_t{0} >> m_shift); }
     // Entries further from their homes, on the whole, than the keys in any order the server
