@@ -15,12 +15,14 @@
 // for.
 //
 // A reply is outside input: a record that runs past the end of the body is not kept, and reading
-// stops there, so a short reply gives the records it really holds and never filler records.
+// stops there, so a short reply gives the records it really holds and never filler records (a list
+// whose policy names its records' lead keeps a record once its id is in the body, list_reply.h).
 #pragma once
 
 #include "host/net/stream.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/list_index.h"
+#include "layer/framework/list_reply.h"
 
 #include <algorithm>
 #include <concepts>
@@ -96,6 +98,10 @@ std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, uint32_t 
 struct PartedListPolicy {
     bool clearOnBegin = false;  // an opening part first drops what was gathered
     uint8_t countBytes = 1;     // width of each part's count
+    // The bytes of a record's id, for a list whose records the server may end early: a record is
+    // kept once they are in the body, what follows the body's end read as absent
+    // (readRecordsFromLead); 0, only whole records are kept.
+    uint8_t leadBytes = 0;
 };
 
 namespace parted_list_detail {
@@ -145,6 +151,7 @@ public:
     size_t part(uint32_t count, ZUDataTransStream& s, Read&&... read) {
         static_assert(sizeof...(Read) <= 1, "one reader at most");
         m_lastCount = count;
+        if (m_policy.leadBytes > 0) return readRecordsFromLead(s, count, m_policy.leadBytes, m_records, std::forward<Read>(read)...);
         return readRecords(s, count, m_records, std::forward<Read>(read)...);
     }
 
