@@ -117,10 +117,11 @@ struct KeyOf<Record, nullptr> {
 }  // namespace parted_list_detail
 
 // A list held across the replies that change it record by record. `Key` is the record's member
-// that names it (PartedList<stQuest, &stQuest::idQuest>); a list that nothing finds by key leaves
-// it out. A list by key keeps the places of its records by key (KeyIndex, list_index.h) across its
-// parts and the replies after them, so that a part, a look-up and a removal cost their own records
-// and not the list's length. The list tells its walk (ListWalk) of every record it takes out.
+// that names it (PartedList<stQuest, &stQuest::idQuest>), or a function of the record giving a key
+// that lies deeper in it; a list that nothing finds by key leaves it out. A list by key keeps the
+// places of its records by key (KeyIndex, list_index.h) across its parts and the replies after
+// them, so that a part, a look-up and a removal cost their own records and not the list's length.
+// The list tells its walk (ListWalk) of every record it takes out.
 template <class Record, auto Key = nullptr>
 class PartedList {
 public:
