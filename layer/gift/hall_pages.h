@@ -60,7 +60,7 @@ public:
     // never lists an id twice, whatever the parts and updates send again.
     bool putNew(Record&& r, bool onTop) {
         if (holds(r.*Id)) return false;
-        put(std::move(r), onTop);
+        (onTop ? m_top : m_below).list.push_back(std::move(r));
         return true;
     }
     // Whether an entry of the id is listed.
