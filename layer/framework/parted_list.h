@@ -15,12 +15,14 @@
 // for.
 //
 // A reply is outside input: a record that runs past the end of the body is not kept, and reading
-// stops there, so a short reply gives the records it really holds and never filler records.
+// stops there, so a short reply gives the records it really holds and never filler records (a list
+// whose policy names its records' lead keeps a record once its id is in the body, list_reply.h).
 #pragma once
 
 #include "host/net/stream.h"
 #include "layer/framework/fields.h"
 #include "layer/framework/list_index.h"
+#include "layer/framework/list_reply.h"
 
 #include <algorithm>
 #include <concepts>
@@ -96,6 +98,10 @@ std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, uint32_t 
 struct PartedListPolicy {
     bool clearOnBegin = false;  // an opening part first drops what was gathered
     uint8_t countBytes = 1;     // width of each part's count
+    // The bytes of a record's id, for a list whose records the server may end early: a record is
+    // kept once they are in the body, what follows the body's end read as absent
+    // (readRecordsFromLead); 0, only whole records are kept.
+    uint8_t leadBytes = 0;
 };
 
 namespace parted_list_detail {
@@ -111,10 +117,11 @@ struct KeyOf<Record, nullptr> {
 }  // namespace parted_list_detail
 
 // A list held across the replies that change it record by record. `Key` is the record's member
-// that names it (PartedList<stQuest, &stQuest::idQuest>); a list that nothing finds by key leaves
-// it out. A list by key keeps the places of its records by key (KeyIndex, list_index.h) across its
-// parts and the replies after them, so that a part, a look-up and a removal cost their own records
-// and not the list's length. The list tells its walk (ListWalk) of every record it takes out.
+// that names it (PartedList<stQuest, &stQuest::idQuest>), or a function of the record giving a key
+// that lies deeper in it; a list that nothing finds by key leaves it out. A list by key keeps the
+// places of its records by key (KeyIndex, list_index.h) across its parts and the replies after
+// them, so that a part, a look-up and a removal cost their own records and not the list's length.
+// The list tells its walk (ListWalk) of every record it takes out.
 template <class Record, auto Key = nullptr>
 class PartedList {
 public:
@@ -145,6 +152,7 @@ public:
     size_t part(uint32_t count, ZUDataTransStream& s, Read&&... read) {
         static_assert(sizeof...(Read) <= 1, "one reader at most");
         m_lastCount = count;
+        if (m_policy.leadBytes > 0) return readRecordsFromLead(s, count, m_policy.leadBytes, m_records, std::forward<Read>(read)...);
         return readRecords(s, count, m_records, std::forward<Read>(read)...);
     }
 

@@ -125,6 +125,35 @@ TEST(PartedList, ALastStringTheBodyEndsBeforeIsAbsentAndOneCutInsideDropsItsReco
     }
 }
 
+// A list whose policy names its records' lead keeps a record once its id is in the body, what
+// follows the body's end read as absent; one whose id is cut is not kept.
+TEST(PartedList, ARecordWhoseLeadCameIsKeptWhenThePolicyNamesIt) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> second;  // the bytes after the whole first row
+        std::vector<Row> kept;
+        bool cut;
+        bool shortOfCount;
+    };
+    const Case cases[] = {
+        {"ends inside the name's text", {2, 0, 0, 0, 2, 0, 'b'}, {{1, "a"}, {2, ""}}, true, false},
+        {"ends where the name begins", {2, 0, 0, 0}, {{1, "a"}, {2, ""}}, true, false},
+        {"ends inside the id", {2, 0}, {{1, "a"}}, true, false},
+        {"ends where the second row begins", {}, {{1, "a"}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> body{3, 1, 0, 0, 0, 1, 0, 'a'};
+        body.insert(body.end(), c.second.begin(), c.second.end());
+        ZUDataTransStream s(1, body);
+        PartedList<Row, &Row::id> list({.leadBytes = 4});
+        EXPECT_EQ(list.part(s), c.kept.size());
+        EXPECT_EQ(list.records(), c.kept);
+        EXPECT_EQ(s.isShort(), c.cut);
+        EXPECT_EQ(s.isShortOfCount(), c.shortOfCount);
+    }
+}
+
 TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
     struct Case {
         const char* what;

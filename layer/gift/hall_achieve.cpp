@@ -66,8 +66,7 @@ void applyUpdate(AchieveEntries& list, AchieveUpdate& u) {
     }
     if (u.ucFlag > 2) return;  // a next record of an unknown state is dropped
     if (at) list.erase(*at);
-    if (list.holds(entry.idAchieve)) return;  // never listed twice
-    list.put(std::move(entry), u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete));
+    list.putNew(std::move(entry), u.ucFlag == 1 || (u.ucFlag == 2 && u.next && nextComplete));
 }
 
 AchieveUpdate readUpdate(ZUDataTransStream& s) {
@@ -177,7 +176,7 @@ void getAchieveMsg() {
     if (!pages) return;
     chooseTitleButton(3);
     const size_t listed = pages->mAchieveInfo.size();
-    if (body.part) addPagePart(pages->mAchieveInfo, *body.part, sub, &AchieveInfo::idAchieve);
+    if (body.part) addPagePart(pages->mAchieveInfo, *body.part, sub);
     if (body.updates)
         for (AchieveUpdate& u : *body.updates) applyUpdate(pages->mAchieveInfo, u);
     showAchieveRows(pageRows(body, sub, listed, pages->mAchieveInfo.size()));

@@ -55,6 +55,14 @@ public:
     const Record& operator[](size_t row) const { return const_cast<PageEntries&>(*this)[row]; }
     // Puts the entry on top of the page (row 0) or after its last entry.
     void put(Record r, bool onTop) { (onTop ? m_top : m_below).list.push_back(std::move(r)); }
+    // Puts the entry as put() does when no entry of its id is listed, and gives whether it did. The
+    // first entry of an id stands and a later one is dropped (`r` left as it was), so that a page
+    // never lists an id twice, whatever the parts and updates send again.
+    bool putNew(Record&& r, bool onTop) {
+        if (holds(r.*Id)) return false;
+        (onTop ? m_top : m_below).list.push_back(std::move(r));
+        return true;
+    }
     // Whether an entry of the id is listed.
     bool holds(uint32_t id) { return m_top.ids.find(m_top.list, id, Id) || m_below.ids.find(m_below.list, id, Id); }
     // The row of the first entry of the id, or of the group; none when none is listed.
@@ -169,15 +177,14 @@ bool readPageReply(ZUDataTransStream& s, uint32_t sub, PageReply<Record, Update>
 
 // A list part of sub-action `sub`: its records get the state of the part (3 taken or held, 4 not
 // finished, 5 to claim). A record whose id is listed already, or earlier in the part, is skipped
-// and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award part
-// stands at the top, in the reverse of its arrival order.
+// (putNew) and the rest of the part is still taken. Parts 3 and 4 go after the last entry; an award
+// part stands at the top, in the reverse of its arrival order.
 template <class Entries, class Record>
-void addPagePart(Entries& list, std::vector<Record>& part, uint32_t sub, uint32_t Record::*id) {
+void addPagePart(Entries& list, std::vector<Record>& part, uint32_t sub) {
     const uint8_t flag = sub == TITLE_ACTION_SHOW_FINISH_LIST ? 2 : sub == TITLE_ACTION_SHOW_AWARD_LIST ? 1 : 0;
     for (Record& r : part) {
-        if (list.holds(r.*id)) continue;
         r.ucFlag = flag;
-        list.put(std::move(r), flag == 1);
+        list.putNew(std::move(r), flag == 1);
     }
 }
 

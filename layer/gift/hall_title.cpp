@@ -39,9 +39,8 @@ void applyUpdate(TitleEntries& list, TitleUpdate& u) {
         t.ucFlag = !complete ? 0 : t.idTitle == t.idPreTitle ? 2 : 1;
         t.ucShow = 0;
         if (const auto at = list.rowOf(u.idTitle)) list.erase(*at);
-        if (list.holds(t.idTitle)) return;  // never listed twice
         const bool onTop = t.ucFlag != 0;
-        list.put(std::move(t), onTop);
+        list.putNew(std::move(t), onTop);
         return;
     }
     const auto at = list.rowOf(u.idTitle);
@@ -124,7 +123,7 @@ void getPriceTitleMsg() {
     if (!pages) return;
     chooseTitleButton(2);
     const size_t listed = pages->mTitlePrice.size();
-    if (body.part) addPagePart(pages->mTitlePrice, *body.part, sub, &TitleInfo::idTitle);
+    if (body.part) addPagePart(pages->mTitlePrice, *body.part, sub);
     if (body.updates)
         for (TitleUpdate& u : *body.updates) applyUpdate(pages->mTitlePrice, u);
     PageRows rows = pageRows(body, sub, listed, pages->mTitlePrice.size());

@@ -104,14 +104,24 @@ std::shared_ptr<ZUButton> tabButton(const char* title, ClickHandler handler, int
     return b;
 }
 
-// Appends the counted rows of a reply (u8 n, then the rows) to the list, made when absent; false for
-// a reply cut before its count.
+// A reply's rows appended to a list, made when absent: a row is kept once its id came.
 template <class Record>
-bool appendCounted(ZUDataTransStream& dt, std::optional<std::vector<Record>>& list) {
-    const uint32_t n = dt.readByte();
-    if (dt.isShort()) return false;
+void appendRows(ZUDataTransStream& dt, uint32_t n, std::optional<std::vector<Record>>& list) {
     if (!list) list.emplace();
     readRecordsFromLead(dt, n, kIdBytes, *list);
+}
+template <class Record, auto Key>
+void appendRows(ZUDataTransStream& dt, uint32_t n, std::optional<PartedList<Record, Key>>& list) {
+    if (!list) list.emplace(PartedListPolicy{.leadBytes = kIdBytes});
+    list->part(n, dt);
+}
+// Appends the counted rows of a reply (u8 n, then the rows) to the list; false for a reply cut
+// before its count.
+template <class List>
+bool appendCounted(ZUDataTransStream& dt, std::optional<List>& list) {
+    const uint32_t n = dt.readByte();
+    if (dt.isShort()) return false;
+    appendRows(dt, n, list);
     return true;
 }
 
@@ -374,33 +384,30 @@ void SocietyMainLayer::membersButtonAction() {
     sendTribe(MSG_SOCIATY_MEMBER_LIST, m_idTribe);
 }
 
-void SocietyMainLayer::forgetMembers() {
-    m_societyMemberList.reset();
-    m_memberIndex.forget();
-    m_vicePlaces.clear();
+void SocietyMainLayer::forgetMembers() { m_societyMemberList.reset(); }
+
+std::vector<size_t> SocietyMainLayer::vicePlaces() const {
+    std::vector<size_t> places;
+    // A rank asked for is not shown yet: the hand-over offers no one until the page draws it.
+    if (m_viceAsked || !m_societyMemberList) return places;
+    const std::vector<stSocietyMember>& members = m_societyMemberList->records();
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].ucRank == kRankVice) places.push_back(i);
+    return places;
 }
 
-void SocietyMainLayer::placeVice(size_t place, std::optional<uint32_t> rank) {
-    auto at = std::lower_bound(m_vicePlaces.begin(), m_vicePlaces.end(), place);
-    const bool was = at != m_vicePlaces.end() && *at == place, is = rank == kRankVice;
-    if (is && !was) at = m_vicePlaces.insert(at, place);
-    else if (was && !is) at = m_vicePlaces.erase(at);
-    if (!rank)  // the record went: the places after it move up
-        for (; at != m_vicePlaces.end(); ++at) --*at;
-}
-
-size_t SocietyMainLayer::viceCount() const { return m_viceAsked || !m_societyMemberList ? 0 : m_vicePlaces.size(); }
-
-bool SocietyMainLayer::isVice(uint32_t id) const {
-    for (size_t k = 0; k < viceCount(); ++k)
-        if (viceAt(k).idMember == id) return true;
+bool SocietyMainLayer::isVice(uint32_t id) {
+    if (m_viceAsked || !m_societyMemberList) return false;
+    for (size_t at : m_societyMemberList->placesOf(id))
+        if ((*m_societyMemberList)[at].ucRank == kRankVice) return true;
     return false;
 }
 
 std::optional<std::vector<stSocietyMember>> SocietyMainLayer::viceChairmen() const {
-    if (viceCount() == 0) return std::nullopt;
+    const std::vector<size_t> places = vicePlaces();
+    if (places.empty()) return std::nullopt;
     std::vector<stSocietyMember> vice;
-    for (size_t k = 0; k < viceCount(); ++k) vice.push_back(viceAt(k));
+    for (size_t at : places) vice.push_back((*m_societyMemberList)[at]);
     return vice;
 }
 
@@ -411,7 +418,6 @@ void SocietyMainLayer::processSocietyMemberList(ZUDataTransStream& dt) {
     MemberChange change;
     change.whole = false;
     change.appendedFrom = before;
-    for (size_t i = before; i < m_societyMemberList->size(); ++i) placeVice(i, (*m_societyMemberList)[i].ucRank);
     showSocietyMemberList(change);
 }
 
@@ -426,9 +432,8 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
     MemberChange change;
     change.whole = false;
     for (stSocietyMember& r : rows) {
-        const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, r.idMember);
+        const std::optional<size_t> at = m_societyMemberList->positionOf(r.idMember);
         if (!at) continue;
-        placeVice(*at, r.ucRank);
         (*m_societyMemberList)[*at] = std::move(r);
         change.replaced.push_back(*at);
     }
@@ -437,11 +442,10 @@ void SocietyMainLayer::processSocietyMemberUpdate(ZUDataTransStream& dt) {
 
 void SocietyMainLayer::processDeleteMember(uint32_t memberId) {
     if (!m_societyMemberList) return;
-    const std::optional<size_t> at = m_memberIndex.find(*m_societyMemberList, memberId);
+    const std::optional<size_t> at = m_societyMemberList->positionOf(memberId);
     if (!at) return;
-    m_memberIndex.erase(*m_societyMemberList, *at);
+    m_societyMemberList->erase(*at);
     MemberChange change;  // every row after it takes its place, and a row's tag is its place: drawn anew
-    placeVice(*at, std::nullopt);
     showSocietyMemberList(change);
 }
 
@@ -488,14 +492,14 @@ void SocietyMainLayer::showSocietyMemberList(const MemberChange& change) {
         const std::string online = L(kOnlineKey);
         const double w = kRightW * 0.98;
         int index = 0;
-        for (const stSocietyMember& m : *m_societyMemberList) list->addItem(societyMemberRow(m, w, ++index, online));
+        for (const stSocietyMember& m : m_societyMemberList->records()) list->addItem(societyMemberRow(m, w, ++index, online));
         m_memberTable = list;
     }
     m_viceAsked = false;
 }
 
 bool SocietyMainLayer::refreshMemberTable(ZUNode& area, const MemberChange& change) {
-    const std::vector<stSocietyMember>& members = *m_societyMemberList;
+    const std::vector<stSocietyMember>& members = m_societyMemberList->records();
     auto table = m_memberTable.get();
     const size_t drawn = change.appendedFrom ? *change.appendedFrom : members.size();
     // The page the table stands on holds the headers and the table alone, one row a record.
@@ -796,7 +800,8 @@ void SocietyMainLayer::onClickTribeSuccession(int button) {
 }
 
 void SocietyMainLayer::onClickDemiseButton() {
-    if (viceCount() == 0) {
+    const std::vector<size_t> vices = vicePlaces();
+    if (vices.empty()) {
         showMessage(L("str3016"));
         return;
     }
@@ -816,9 +821,8 @@ void SocietyMainLayer::onClickDemiseButton() {
     addLabel(*panel, L("str3018"), 13, 140, 118, color_green, 1);
     addImageAt(*panel, kDivider, 2, {140, 106}, {260, 2});
     const bool chooseImages = resolves({"img/new00286.png", "img/new00287.png"});
-    const size_t vices = viceCount();
-    for (int i = 1; static_cast<size_t>(i) <= vices; ++i) {
-        const stSocietyMember& v = viceAt(static_cast<size_t>(i) - 1);
+    for (int i = 1; static_cast<size_t>(i) <= vices.size(); ++i) {
+        const stSocietyMember& v = (*m_societyMemberList)[vices[static_cast<size_t>(i) - 1]];
         const double y = 90 - (i - 1) * 30;
         addLabel(*panel, v.szName.value_or(""), 12, 60, y, color_white, 23 + i);
         addLabel(*panel, std::to_string(v.usLevel) + L("str0266"), 12, 150, y, color_white, 33 + i);
@@ -831,7 +835,7 @@ void SocietyMainLayer::onClickDemiseButton() {
             choose->luaSetSelectorOnClicked(on<&SocietyMainLayer::onClickDemiseButtonAction>());
             panel->addChild(choose, 0, 103 + i);
         }
-        if (i == 1 && vices >= 2) addImageAt(*panel, kDivider, 3, {140, y - 15}, {260, 2});
+        if (i == 1 && vices.size() >= 2) addImageAt(*panel, kDivider, 3, {140, y - 15}, {260, 2});
     }
     if (resolves({"img/new00024.png", "img/new00023.png", kTabOther, kTabCurrent})) {
         const std::array<std::pair<int, const char*>, 2> buttons{{{101, "img/new00024.png"}, {102, "img/new00023.png"}}};
@@ -854,7 +858,8 @@ void SocietyMainLayer::onClickDemiseButton() {
 void SocietyMainLayer::chooseDemiseRow(int row) {
     NodePtr guild = uiFind(kGuildWindow);
     auto panel = find(guild, kDemisePanel);
-    if (!panel || static_cast<size_t>(row) > viceCount()) return;
+    const std::vector<size_t> vices = vicePlaces();
+    if (!panel || static_cast<size_t>(row) > vices.size()) return;
     const auto look = [&](int r, bool chosen) {
         if (auto l = find<ZULabel>(panel, 23 + r)) l->setColor(chosen ? color_yellow : color_white);
         if (auto l = find<ZULabel>(panel, 33 + r)) l->setColor(chosen ? color_yellow : color_white);
@@ -867,7 +872,7 @@ void SocietyMainLayer::chooseDemiseRow(int row) {
     if (m_demiseRow && *m_demiseRow != row) look(*m_demiseRow, false);
     look(row, true);
     m_demiseRow = row;
-    m_demiseChosen = viceAt(static_cast<size_t>(row - 1));
+    m_demiseChosen = (*m_societyMemberList)[vices[static_cast<size_t>(row - 1)]];
 }
 
 void SocietyMainLayer::onClickDemiseButtonAction(int tag) {

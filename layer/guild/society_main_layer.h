@@ -14,8 +14,8 @@
 
 #include "host/kit/node.h"
 #include "host/net/stream.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/guild/society.h"
 
@@ -61,7 +61,6 @@ public:
     // The list callbacks of the member and journal tables.
     void listBoxItemSelected(int listTag, int itemTag, int itemIndex);
     void listBoxUnItemSelected(int listTag, int itemTag, int itemIndex);
-    const std::optional<std::vector<stSocietyMember>>& members() const { return m_societyMemberList; }
     // The vice leaders the hand-over offers, in list order (none: no value).
     std::optional<std::vector<stSocietyMember>> viceChairmen() const;
 
@@ -96,12 +95,9 @@ private:
         std::optional<size_t> appendedFrom;
         std::vector<size_t> replaced;
     };
-    // Keeps m_vicePlaces through the record at `place` becoming `rank` (or going, with no rank).
-    void placeVice(size_t place, std::optional<uint32_t> rank);
-    // The vice leaders the hand-over offers: how many, the k-th of them, and whether `id` is one.
-    size_t viceCount() const;
-    const stSocietyMember& viceAt(size_t k) const { return (*m_societyMemberList)[m_vicePlaces[k]]; }
-    bool isVice(uint32_t id) const;
+    // The places of the vice leaders the hand-over offers, in list order, and whether `id` is one.
+    std::vector<size_t> vicePlaces() const;
+    bool isVice(uint32_t id);
     void showSocietyMemberList(const MemberChange& change);
     void showSocietyMemberList() { showSocietyMemberList(MemberChange{}); }
     // The member page's table drawn by the page before, brought to the change in place: false when
@@ -145,11 +141,10 @@ private:
     std::optional<int> m_rank;
     std::optional<uint32_t> m_idTribe;
     int m_accuseStatus = 0;
-    std::optional<std::vector<stSocietyMember>> m_societyMemberList;
-    // Of m_societyMemberList, kept as its records come, change and go: the places by member id,
-    // and the places of the vice leaders (position 3) in list order.
-    ListIndex<&stSocietyMember::idMember> m_memberIndex;
-    std::vector<size_t> m_vicePlaces;
+    // The members as their parts come and their updates and removals find them by id; none until
+    // the member list's first part. A vice leader is no key of it (an update changes a rank in
+    // place), and only the hand-over asks for them: they are read off the list when it asks.
+    std::optional<PartedList<stSocietyMember, &stSocietyMember::idMember>> m_societyMemberList;
     // A rank was asked for since the member page was last drawn: the hand-over offers no vice leader
     // until the page shows the answer.
     bool m_viceAsked = false;

@@ -434,6 +434,30 @@ TEST_F(GuildTest, MemberPartsAndUpdatesLeaveTheTableAsAPageDrawnAnew) {
     EXPECT_EQ(menuOn(2), (Texts{"str8090", "str8091", "str8092", "str8093", "str8094", "str8096", "str8097"}));
 }
 
+// The member list asked again (the members tab) is a list of its own: its updates and removals
+// find the members where the new list has them, and the hand-over offers its vice leaders alone.
+TEST_F(GuildTest, AMemberListAskedAgainIsFoundWhereTheNewListHasItsMembers) {
+    openAs(1);
+    reply(_MSG_TRIBE, info(0));
+    reply(_MSG_TRIBE, members(12, {{500, "Me", 1}, {7, "Ann", 4}, {8, "Bo", 4}}));
+    reply(_MSG_TRIBE, members(13, {{7, "Ann", 3}}));
+    ASSERT_EQ(memberNames(), (Texts{"Me:str8081", "Ann:str8083", "Bo:str8080"}));
+    sentNumbers();
+    press("8012-801201-0-3");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:12 u32:77"});
+    reply(_MSG_TRIBE, members(12, {{8, "Bo", 4}, {9, "Cy", 4}, {7, "Ann", 3}}));
+    EXPECT_EQ(memberNames(), (Texts{"Bo:str8080", "Cy:str8080", "Ann:str8083"}));
+    reply(_MSG_TRIBE, members(13, {{8, "Bo", 3}}));
+    EXPECT_EQ(memberNames(), (Texts{"Bo:str8083", "Cy:str8080", "Ann:str8083"}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(4).u32(9));
+    EXPECT_EQ(memberNames(), (Texts{"Bo:str8083", "Ann:str8083"}));
+    press("8012-801201-0-1-6");
+    EXPECT_EQ(takeMessages(), Texts{});
+    EXPECT_EQ(text("8012-99-4500-24"), "Bo");
+    EXPECT_EQ(text("8012-99-4500-25"), "Ann");
+    EXPECT_FALSE(node("8012-99-4500-26")) << "two vice leaders";
+}
+
 TEST_F(GuildTest, MemberMenuByViewerMemberAndImpeachmentFlag) {
     struct Case {
         int viewer;

@@ -15,8 +15,8 @@
 
 #include "host/game/tables.h"
 #include "host/kit/item_tip.h"
-#include "layer/framework/list_index.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
 #include "layer/treasurehunt/treasurehunt.h"
@@ -223,6 +223,7 @@ public:
     struct Entry {
         stItemInfo itemInfo;
         std::optional<ItemInfoRecord> itemtypeInfo;
+        static uint32_t idOf(const Entry& e) { return e.itemInfo.id; }
     };
 
     void load() override;
@@ -236,7 +237,7 @@ public:
     void onClickGetItemBtn(int button);
     void onClikcGetAllItem();
     void onClikcCleanUp();
-    void addItem(const stItemInfo& item, const ItemInfoRecord* type);
+    void addItems(std::vector<stItemInfo> pushed);
     void delItem(uint32_t id);
     void tidyItem(uint32_t id, uint32_t place);
     void showBag();
@@ -248,15 +249,13 @@ public:
     void itemGetCom();
 
     Screen m_screen{kHuntBagWndTag, Screen::Guard::Own};
-    std::vector<Entry> m_treasureHuntBagInfo;
+    // The items as pushes bring them and drops and tidies find them by item id.
+    PartedList<Entry, &Entry::idOf> m_treasureHuntBagInfo;
     std::optional<uint32_t> m_curClick;
     uint32_t m_NumBULB = 0;  // the bulbs the bag holds, kept as items come, change and go
 
 private:
-    static uint32_t itemIdOf(const Entry& e) { return e.itemInfo.id; }
     static bool isBulb(const Entry& e) { return e.itemtypeInfo && e.itemInfo.idType == BULB_ID; }
-    std::optional<size_t> placeOf(uint32_t id) { return m_bagIndex.find(m_treasureHuntBagInfo, id, &itemIdOf); }
-    KeyIndex<uint32_t> m_bagIndex;  // of m_treasureHuntBagInfo, by item id
 };
 
 // The exchange page, page 1 of window 11002 (its content node 1):

@@ -156,7 +156,7 @@ void TreasureHunt3Module::showBag() {
     clearBag();
     auto slots = m_screen.at(kSlots);
     if (!slots) return;
-    for (const Entry& e : m_treasureHuntBagInfo) {
+    for (const Entry& e : m_treasureHuntBagInfo.records()) {
         if (!e.itemtypeInfo) continue;
         if (e.itemInfo.usPlace < HUNT_BAG_PLACE_BEGIN || e.itemInfo.usPlace > HUNT_BAG_PLACE_END) continue;
         auto slot = find<ZUButton>(slots, e.itemInfo.usPlace - HUNT_INDEX_CHG);
@@ -177,7 +177,7 @@ void TreasureHunt3Module::setBagItemNum() {
 
 void TreasureHunt3Module::onClikcHuntBagNode(int slot) {
     const Entry* hit = nullptr;
-    for (const Entry& e : m_treasureHuntBagInfo)
+    for (const Entry& e : m_treasureHuntBagInfo.records())
         if (static_cast<int>(e.itemInfo.usPlace) - HUNT_INDEX_CHG == slot) hit = &e;
     if (!hit) return;
     m_curClick = hit->itemInfo.id;
@@ -189,7 +189,7 @@ void TreasureHunt3Module::onClikcHuntBagNode(int slot) {
 
 void TreasureHunt3Module::onClickGetItemBtn(int) {
     if (!m_curClick) return;
-    const auto at = placeOf(*m_curClick);
+    const auto at = m_treasureHuntBagInfo.positionOf(*m_curClick);
     const uint32_t type = at ? m_treasureHuntBagInfo[*at].itemInfo.idType : 0;
     if ((type == kSoulPackA || type == kSoulPackB) && !luaIsUnlock(UNLOCK_TYPE_TYPE4)) {
         showMessage(L("str30143"));
@@ -208,27 +208,42 @@ void TreasureHunt3Module::onClikcCleanUp() { Request(_MSG_ITEM, ITEMACT_CHIBI_TI
 
 // ---- the list
 
-void TreasureHunt3Module::addItem(const stItemInfo& item, const ItemInfoRecord* type) {
-    if (const auto at = placeOf(item.id)) {
-        Entry& same = m_treasureHuntBagInfo[*at];
-        if (isBulb(same)) m_NumBULB = m_NumBULB - same.itemInfo.usAmount + item.usAmount;
-        same.itemInfo.usAmount = item.usAmount;
-        return;
+// A pushed item the bag holds takes the pushed amount where it stands, its place and type kept; any
+// other goes after the last, with its type from the table and its last amount in the push.
+void TreasureHunt3Module::addItems(std::vector<stItemInfo> pushed) {
+    std::vector<Entry> fresh;
+    for (stItemInfo& item : pushed) {
+        if (item.id == 0) continue;  // an empty record holds nothing
+        const auto at = m_treasureHuntBagInfo.positionOf(item.id);
+        if (!at) {
+            fresh.push_back({std::move(item), std::nullopt});
+            continue;
+        }
+        Entry& held = m_treasureHuntBagInfo[*at];
+        if (isBulb(held)) m_NumBULB = m_NumBULB - held.itemInfo.usAmount + item.usAmount;
+        held.itemInfo.usAmount = item.usAmount;
     }
-    m_treasureHuntBagInfo.push_back({item, type ? std::optional<ItemInfoRecord>(*type) : std::nullopt});
-    if (isBulb(m_treasureHuntBagInfo.back())) m_NumBULB += item.usAmount;
+    const size_t before = m_treasureHuntBagInfo.size();
+    m_treasureHuntBagInfo.part(std::move(fresh));
+    m_treasureHuntBagInfo.mergeEarlier(before, [](Entry& first, Entry& later) { first.itemInfo.usAmount = later.itemInfo.usAmount; });
+    const TableParser* tables = TableParser::getSingleton();
+    for (size_t i = before; i < m_treasureHuntBagInfo.size(); ++i) {
+        Entry& e = m_treasureHuntBagInfo[i];
+        if (const ItemInfoRecord* type = tables ? tables->getItemInfoByKey(e.itemInfo.idType) : nullptr) e.itemtypeInfo = *type;
+        if (isBulb(e)) m_NumBULB += e.itemInfo.usAmount;
+    }
 }
 
 void TreasureHunt3Module::delItem(uint32_t id) {
-    const auto at = placeOf(id);
+    const auto at = m_treasureHuntBagInfo.positionOf(id);
     if (!at) return;
     const Entry& e = m_treasureHuntBagInfo[*at];
     if (isBulb(e)) m_NumBULB -= std::min<uint32_t>(m_NumBULB, e.itemInfo.usAmount);
-    m_bagIndex.erase(m_treasureHuntBagInfo, *at);
+    m_treasureHuntBagInfo.erase(*at);
 }
 
 void TreasureHunt3Module::tidyItem(uint32_t id, uint32_t place) {
-    if (const auto at = placeOf(id)) m_treasureHuntBagInfo[*at].itemInfo.usPlace = static_cast<uint16_t>(place);
+    if (const auto at = m_treasureHuntBagInfo.positionOf(id)) m_treasureHuntBagInfo[*at].itemInfo.usPlace = static_cast<uint16_t>(place);
 }
 
 void TreasureHunt3Module::recvHuntBagInfo() {
@@ -244,9 +259,7 @@ void TreasureHunt3Module::recvHuntBagInfo() {
             if (s->isShort()) return;
             std::vector<stItemInfo> items;
             if (!readAllRecords(*s, n, items) || s->isShort()) return;
-            const TableParser* tables = TableParser::getSingleton();
-            for (const stItemInfo& item : items)
-                if (item.id != 0) addItem(item, tables ? tables->getItemInfoByKey(item.idType) : nullptr);
+            addItems(std::move(items));
             break;
         }
         case ITEMSHOW_CHIBI_DROP: {
@@ -268,7 +281,6 @@ void TreasureHunt3Module::recvHuntBagInfo() {
             break;
         case ITEMSHOW_CLEAR_CHIBI:
             m_treasureHuntBagInfo.clear();
-            m_bagIndex.forget();
             m_NumBULB = 0;
             break;
         default: subActionNotHandled(); break;
