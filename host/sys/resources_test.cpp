@@ -846,7 +846,9 @@ TEST(SharedPacks, AtMost32AreSharedAndTheOneUsedLongestAgoGoesFirst) {
     EXPECT_EQ(valueOn(0), kept[0]) << "the first pack shared, used again";
     share(32);
     for (int pack = 0; pack <= 32; ++pack) {
-        if (pack != 1) EXPECT_EQ(valueOn(pack), kept[pack]) << pack << " is still shared";
+        if (pack != 1) {
+            EXPECT_EQ(valueOn(pack), kept[pack]) << pack << " is still shared";
+        }
     }
     EXPECT_NE(valueOn(1), kept[1]) << "the pack used longest ago is no longer shared";
     fs::remove_all(base);
