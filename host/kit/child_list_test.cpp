@@ -197,14 +197,14 @@ TEST(ChildPlaces, AnItemPutInTwiceStandsOnceAndLeavesOnce) {
     EXPECT_EQ(list->getChildrenCount(), 30u);
     EXPECT_EQ(list->getChildren().back(), items[4]);
     EXPECT_EQ(list->childByTag(4), items[4].get());
-    list->removeItemAtIndex(5);  // its later name
+    list->removeItemAtIndex(5);  // its later name: the row leaves, its first name with it
     EXPECT_EQ(items[4]->getParent(), nullptr);
+    EXPECT_EQ(list->itemCount(), 29);
+    EXPECT_EQ(list->getItemAtIndex(0), items[0]);
+    EXPECT_EQ(list->getItemAtIndex(4), items[5]);
     EXPECT_EQ(list->getChildrenCount(), 29u);
     EXPECT_EQ(list->childByTag(4), nullptr);
     EXPECT_EQ(list->childByTag(29), items[29].get());
-    list->removeItemAtIndex(0);  // its first name: no child of the list now
-    EXPECT_EQ(list->itemCount(), 29);
-    EXPECT_EQ(list->getChildrenCount(), 29u);
     list->removeAllItems();
     EXPECT_EQ(list->getChildrenCount(), 0u);
     for (const NodePtr& item : items) EXPECT_EQ(item->getParent(), nullptr);

@@ -55,7 +55,7 @@ ZUNode::~ZUNode() = default;
 void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     if (!child || child.get() == this) return;
     NodePtr keep = child;  // the old parent may hold the last reference
-    if (child->m_parent) child->m_parent->removeChild(child, false);
+    if (ZUNode* old = child->m_parent) old->takeOut(keep, old != this);
     addChild(std::move(keep), z, tag);
 }
 
@@ -67,16 +67,21 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
     }
     child->m_z = z;
     child->m_numbered = false;
+    child->m_listed = false;
     if (tag != -1) child->m_tag = tag;
     m_children.add(*this, std::move(child));
 }
 
 void ZUNode::removeChild(const NodePtr& child, bool) {
-    if (!child || child->m_parent != this) return;
+    if (child && child->m_parent == this) takeOut(child, true);
+}
+
+void ZUNode::takeOut(const NodePtr& child, bool leaves) {
     // The child goes last, and nothing touches this node once it has heard it left: it may have
     // held (or its close handler dropped) this node's last reference.
     NodePtr keep = child;
     m_children.remove(*keep);
+    if (leaves) childLeft(*keep);
     keep->onDetached();
 }
 
@@ -95,6 +100,7 @@ template void ZUNode::removeChildren(std::deque<NodePtr>);
 void ZUNode::removeAllChildrenWithCleanup(bool) {
     const NodePtr self = holdWhileChildrenGo();
     settleNumbers();
+    allChildrenLeaving();
     m_children.takeOutAll<std::vector<NodePtr>>(*this, nullptr);
 }
 
@@ -374,6 +380,15 @@ ZUListBox::~ZUListBox() {
     settleNumbers();
 }
 
+void ZUListBox::takeIn(const NodePtr& item, int tag, bool numbered) {
+    const bool again = item->getParent() == this && isListed(*item);
+    addChild(item, 0, tag);
+    if (item->getParent() != this) return;
+    if (numbered) markNumbered(*item);
+    markListed(*item, true);
+    if (again) m_namedTwice = true;
+}
+
 void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
@@ -382,8 +397,7 @@ void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
     // A row keeps the tag it was given; an untagged one is numbered by its insertion.
     const int number = m_nextTag++;
     const bool numbered = item->getTag() == 0;
-    addChild(item, 0, numbered ? number : -1);
-    if (numbered && item->getParent() == this) markNumbered(*item);
+    takeIn(item, numbered ? number : -1, numbered);
     m_items.insert(m_items.begin() + index, item);
 }
 
@@ -391,11 +405,16 @@ void ZUListBox::insertItemNumbered(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
     const bool numbered = item->getTag() == 0;
-    addChild(item, 0, numbered ? m_nextTag : -1);
-    if (numbered && item->getParent() == this) markNumbered(*item);
+    takeIn(item, numbered ? m_nextTag : -1, numbered);
     m_items.insert(m_items.begin() + index, item);
     numberDue(m_items, static_cast<size_t>(index));
     m_nextTag = itemCount();
+}
+
+void ZUListBox::itemGone(size_t index) {
+    const int at = static_cast<int>(index);
+    if (m_selected == at) m_selected = -1;
+    else if (m_selected > at) --m_selected;
 }
 
 void ZUListBox::removeItemAtIndex(int index) {
@@ -404,9 +423,38 @@ void ZUListBox::removeItemAtIndex(int index) {
     settleNumbers();
     NodePtr item = m_items[static_cast<size_t>(index)];
     m_items.erase(m_items.begin() + index);
+    itemGone(static_cast<size_t>(index));
+    if (!m_namedTwice) markListed(*item, false);  // its only name went: none left to look for
     removeChild(item);
-    if (m_selected == index) m_selected = -1;
-    else if (m_selected > index) --m_selected;
+}
+
+void ZUListBox::childLeft(ZUNode& child) {
+    if (!isListed(child)) return;
+    markListed(child, false);
+    for (size_t i = 0; i < m_items.size();) {
+        if (m_items[i].get() != &child) {
+            ++i;
+            continue;
+        }
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        itemGone(i);
+        if (!m_namedTwice) return;
+    }
+}
+
+void ZUListBox::allChildrenLeaving() {
+    // The rows leave with the other children; an item that is no child stays.
+    size_t kept = 0;
+    int selected = -1;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->getParent() == this) continue;
+        if (static_cast<int>(i) == m_selected) selected = static_cast<int>(kept);
+        if (kept != i) m_items[kept] = std::move(m_items[i]);
+        ++kept;
+    }
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(kept), m_items.end());
+    m_selected = selected;
+    if (m_items.empty()) m_namedTwice = false;
 }
 
 void ZUListBox::removeAllItems() {
@@ -415,6 +463,7 @@ void ZUListBox::removeAllItems() {
     std::deque<NodePtr> items = std::exchange(m_items, {});
     m_selected = -1;
     m_nextTag = 0;
+    m_namedTwice = false;
     removeChildren(std::move(items));
 }
 

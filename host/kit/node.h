@@ -182,6 +182,11 @@ public:
 protected:
     // Called when the node is taken out of its parent.
     virtual void onDetached() {}
+    // A child left this node through removeChild (by the child, by its tag, or as another node
+    // took it), before the child hears it left.
+    virtual void childLeft(ZUNode& child) {}
+    // Every child is about to leave (removeAllChildrenWithCleanup), the numbers due written.
+    virtual void allChildrenLeaving() {}
     // Takes those of `children` that are children of this node out (ChildList::takeOut): each
     // hears it left, in the order given, and then the list lets them go, first to last. When they
     // are all the children, in their order, each leaves, hears it and goes in turn.
@@ -200,19 +205,27 @@ protected:
     void settleNumbers() const { m_children.settle(); }
     // Marks a child as numbered by its list, not tagged by its maker.
     static void markNumbered(ZUNode& child) { child.m_numbered = true; }
+    // Whether a child stands among this node's list items (a list box's), as the list marked it;
+    // a child loses the mark when it comes to a parent.
+    static bool isListed(const ZUNode& child) { return child.m_listed; }
+    static void markListed(ZUNode& child, bool on) { child.m_listed = on; }
 
 private:
     friend class ChildList;
+    // Takes a child out; `leaves` unless it is put back at once (moved to the end of this
+    // node's children).
+    void takeOut(const NodePtr& child, bool leaves);
 
     NodeKind m_kind;
     bool m_visible = true;
     bool m_hasBackground = false;
     bool m_numbered = false;  // tagged by its list with its number, not by its maker
+    bool m_listed = false;    // see isListed
     int m_tag = 0;
     mutable ChildList::Place m_place;  // among its parent's children
+    int m_z = 0;
     ZUNode* m_parent = nullptr;
     ChildList m_children;
-    int m_z = 0;
     ZUPoint m_pos;
     ZUPoint m_anchor{0, 0};
     ZUSize m_size;
@@ -655,10 +668,20 @@ public:
     void setOffset(ZUPoint p) { m_offset = p; }
     ZUPoint getOffset() const { return m_offset; }
 
+protected:
+    // A row that leaves the box by any path leaves its items.
+    void childLeft(ZUNode& child) override;
+    void allChildrenLeaving() override;
+
 private:
+    // The item comes to the box as its child, tagged `tag` (-1: its own), numbered or not.
+    void takeIn(const NodePtr& item, int tag, bool numbered);
+    // The item at `index` went: the selection follows.
+    void itemGone(size_t index);
     std::deque<NodePtr> m_items;
     int m_selected = -1;
     int m_nextTag = 0;
+    bool m_namedTwice = false;  // an item put in again while it stood among the items
     bool m_scrollV = true;
     ZUPoint m_offset;
     ItemHandler m_onSelected, m_onUnselected;

@@ -114,6 +114,62 @@ TEST(ListBoxClear, ATableResizedAndATableBoxClearedTakeOutOnlyTheirOwn) {
     EXPECT_EQ(tagsOf(box->getChildren()), std::vector<int>{60});
 }
 
+// ---- a row that leaves its list box
+
+// A row leaves the box's items whichever way it leaves the box: the items after it move up a place,
+// the selection with them, and the box's clear leaves the row where it went.
+TEST(ListBoxItems, ARowThatLeavesTheBoxByAnyPathLeavesItsItems) {
+    struct Path {
+        const char* name;
+        std::function<void(ZUListBox& box, const NodePtr& row, ZUNode& other)> take;
+        bool toOther;
+    };
+    const Path paths[] = {
+        {"another node takes it", [](ZUListBox&, const NodePtr& row, ZUNode& other) { other.addChild(row, 0, 5); }, true},
+        {"the box lets it go", [](ZUListBox& box, const NodePtr& row, ZUNode&) { box.removeChild(row); }, false},
+        {"the box lets its tag go", [](ZUListBox& box, const NodePtr&, ZUNode&) { box.removeChildByTag(1); }, false},
+        {"it takes itself out", [](ZUListBox&, const NodePtr& row, ZUNode&) { row->removeFromParentAndCleanup(); }, false},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        auto box = ZUListBox::boxWithWidthHeight(100, 100);
+        auto other = ZUNode::node();
+        std::vector<NodePtr> rows;
+        for (int i = 0; i < 3; ++i) {
+            rows.push_back(ZUNode::node());
+            box->addItem(rows.back());  // numbered 0, 1, 2
+        }
+        box->setSelectItem(2);
+        path.take(*box, rows[1], *other);
+        EXPECT_EQ(box->itemCount(), 2);
+        EXPECT_EQ(box->getItemAtIndex(0), rows[0]);
+        EXPECT_EQ(box->getItemAtIndex(1), rows[2]);
+        EXPECT_EQ(box->getSelectedIndex(), 1) << "the selected row moved up a place";
+        box->removeAllItems();
+        EXPECT_EQ(box->getChildrenCount(), 0u);
+        EXPECT_EQ(rows[0]->getParent(), nullptr);
+        EXPECT_EQ(rows[2]->getParent(), nullptr);
+        EXPECT_EQ(rows[1]->getParent(), path.toOther ? other.get() : nullptr);
+        EXPECT_EQ(other->childByTag(5), path.toOther ? rows[1].get() : nullptr);
+    }
+}
+
+// Every row leaves the items with the box's other children; a row put in then is the only item.
+TEST(ListBoxItems, EveryRowLeavesTheItemsWhenEveryChildOfTheBoxGoes) {
+    auto box = ZUListBox::boxWithWidthHeight(100, 100);
+    box->addChild(ZUNode::node(), 0, 900);
+    for (int i = 0; i < 3; ++i) box->addItem(ZUNode::node());
+    box->setSelectItem(1);
+    box->removeAllChildrenWithCleanup();
+    EXPECT_EQ(box->itemCount(), 0);
+    EXPECT_EQ(box->getSelectedIndex(), -1);
+    auto fresh = ZUNode::node();
+    box->addItem(fresh);
+    ASSERT_EQ(box->itemCount(), 1);
+    EXPECT_EQ(box->getItemAtIndex(0), fresh);
+    EXPECT_EQ(box->getChildren(), std::vector<NodePtr>{fresh});
+}
+
 // A label keeps the font it was made with or last given, whichever fonts others use.
 TEST(LabelFont, EachLabelShowsItsOwnFont) {
     auto plain = ZULabel::labelWithStringFont("a", "", 11);
