@@ -3,14 +3,13 @@
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node_pool.h"
+#include "host/sys/names.h"
 #include "host/sys/resources.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <mutex>
 #include <new>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -169,24 +168,15 @@ bool ZUButton::click() {
     return true;
 }
 
-const std::string& ZULabel::keptFontName(const std::string& font) {
-    // Never destroyed, so that a label made or read while the program ends still finds its name.
-    static const std::string& none = *new std::string;
-    if (font.empty()) return none;
-    // Labels are mostly made many of one font at a time: the last name kept is tried first.
-    thread_local const std::string* last = nullptr;
-    if (last && *last == font) return *last;
-    static std::mutex guard;
-    static auto& kept = *new std::unordered_set<std::string>;  // its names stay where they are as it grows
-    const std::lock_guard<std::mutex> lock(guard);
-    last = &*kept.insert(font).first;
-    return *last;
+const std::string* ZULabel::fontName(std::string_view font) {
+    static const std::string* const none = internName({});
+    return font.empty() ? none : internName(font);
 }
 
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = text;
-    l->m_font = &keptFontName(font);
+    l->m_font = fontName(font);
     l->m_fontSize = size;
     return l;
 }
@@ -194,7 +184,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = std::move(text);
-    l->m_font = &keptFontName(font);
+    l->m_font = fontName(font);
     l->m_fontSize = size;
     return l;
 }

@@ -361,24 +361,24 @@ public:
     static std::shared_ptr<ZULabel> labelWithTextFont(std::string_view text, const std::string& font, double size);
     ZULabel() : ZUNode(NodeKind::Label) {}
     ZULabel(std::string_view text, const std::string& font, double size)
-        : ZUNode(NodeKind::Label), m_text(text), m_font(&keptFontName(font)), m_fontSize(size) {}
+        : ZUNode(NodeKind::Label), m_text(text), m_font(fontName(font)), m_fontSize(size) {}
     void setString(const std::string& t) { m_text = t; }
     void setString(std::string&& t) { m_text = std::move(t); }
     const std::string& getString() const { return m_text; }
-    const std::string& getFontName() const { return *m_font; }
+    const std::string& getFontName() const { return m_font ? *m_font : *fontName({}); }
     double getFontSize() const { return m_fontSize; }
     void setFont(const std::string& font, double size) {
-        m_font = &keptFontName(font);
+        m_font = fontName(font);
         m_fontSize = size;
     }
     std::string displayText() const override { return m_text; }
 
 private:
-    // The font names labels use are few: each is kept once while the process runs, and a label
-    // points at its own (so that a label is four cache lines, its text next to its colour).
-    static const std::string& keptFontName(const std::string& font);
+    // The font names labels use are few: each is kept once for the process (internName), and a
+    // label points at its own.
+    static const std::string* fontName(std::string_view font);
     std::string m_text;
-    const std::string* m_font = &keptFontName({});
+    const std::string* m_font = nullptr;  // (no font)
     double m_fontSize = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #ifdef NODE_POOL_POISONS
@@ -62,6 +64,12 @@ constexpr auto kBlocksInAChunk = [] {
     for (size_t cls = 0; cls < blocks.size(); ++cls) blocks[cls] = static_cast<uint32_t>((kChunkBytes - kFirstBlock) / blockBytesOf(cls));
     return blocks;
 }();
+
+// A block of a chunk another thread's pools made (see the top of node_pool.h).
+[[noreturn, gnu::cold]] void refuseForeignBlock(const void* p) noexcept {
+    std::fprintf(stderr, "node_pool: block %p given back on a thread other than the one that made it\n", p);
+    std::abort();
+}
 
 char* firstBlock(Chunk* c) { return reinterpret_cast<char*>(c) + kFirstBlock; }
 char* chunkEnd(Chunk* c) { return reinterpret_cast<char*>(c) + kChunkBytes; }
@@ -210,7 +218,7 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
         takeUp(pool, cls);
         return;
     }
-    if (c->owner != &pool) return;  // another thread's: it stays out
+    if (c->owner != &pool) refuseForeignBlock(p);
     const bool wasFull = !hasRoom(c);
     unpoison(p, sizeof(FreeBlock));
     c->freed = new (p) FreeBlock{c->freed};

@@ -9,10 +9,16 @@
 //
 // A node's list of children takes its block here too (host/kit/child_list.h).
 //
-// Each thread has a pool of its own; a node is released on the thread that made it (a block
-// released on another thread is left where it is). Under AddressSanitizer the pools run as in any
-// other build, with what no node holds poisoned: a node used after its release (until its block
-// is handed out again) or past its end is reported.
+// Threads. Everything runs on one thread (host/sys/names.h says which caches that covers), and the
+// pools take no lock: their state is each thread's own, so that a second thread that makes nodes
+// (a tool, a test) makes them in pools of its own and shares nothing with the first. A node goes
+// on the thread that made it. A block given back on another thread is refused loudly: the process
+// stops with a message naming it (giving it to the pool it came from would need the lock the pools
+// do without, and leaving it where it is would be a leak that no one sees). Blocks of the heap
+// (larger than any pool's) are the heap's, and go back on any thread.
+//
+// Under AddressSanitizer the pools run as in any other build, with what no node holds poisoned: a
+// node used after its release (until its block is handed out again) or past its end is reported.
 #pragma once
 
 // Set in an AddressSanitizer build, where the pools poison what no node holds.

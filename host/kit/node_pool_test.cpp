@@ -1,7 +1,8 @@
-// The node pools: chunks that grow with the nodes and go back with them, and, under
-// AddressSanitizer, what no node holds poisoned, so that the sanitizer sees a pooled node as it sees one on the heap: one used after
-// its release, or past what its block was asked for, is reported. (In other builds there is
-// nothing to see: those tests are not built.)
+// The node pools: chunks that grow with the nodes and go back with them, a block given back on
+// the wrong thread refused, and, under AddressSanitizer, what no node holds poisoned, so that the
+// sanitizer sees a pooled node as it sees one on the heap: one used after its release, or past
+// what its block was asked for, is reported. (In other builds there is nothing to see: those
+// tests are not built.)
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,20 @@ namespace {
 uintptr_t chunkOf(const NodePtr& node) { return reinterpret_cast<uintptr_t>(node.get()) & ~uintptr_t{0x7FFF}; }
 
 NodePtr label() { return ZULabel::labelWithTextFont("x", "", 12); }
+
+// A node goes on the thread that made it: one given back on another thread stops the process
+// with a message, rather than leave its block where it is unseen.
+TEST(NodePoolDeathTest, ANodeGivenBackOnAnotherThreadIsRefusedLoudly) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            NodePtr made = label();
+            std::thread([&made] { made.reset(); }).join();
+        },
+        "block 0x[0-9a-f]+ given back on a thread other than the one that made it");
+    GTEST_FLAG_SET(death_test_style, style);
+}
 
 TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     node_pool::trim();

@@ -7,6 +7,7 @@
 #include "host/kit/scene_hooks.h"
 #include "host/kit/table_box.h"
 #include "host/kit/widgets.h"
+#include "host/sys/names.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,8 @@ TEST(ListBoxItems, EveryRowLeavesTheItemsWhenEveryChildOfTheBoxGoes) {
     EXPECT_EQ(box->getChildren(), std::vector<NodePtr>{fresh});
 }
 
-// A label keeps the font it was made with or last given, whichever fonts others use.
+// A label keeps the font it was made with or last given, whichever fonts others use; the name is
+// the one the process keeps of it.
 TEST(LabelFont, EachLabelShowsItsOwnFont) {
     auto plain = ZULabel::labelWithStringFont("a", "", 11);
     auto serif = ZULabel::labelWithStringFont("b", "Serif", 11);
@@ -184,6 +186,7 @@ TEST(LabelFont, EachLabelShowsItsOwnFont) {
     EXPECT_EQ(serif->getFontName(), "Mono");
     EXPECT_EQ(serif->getFontSize(), 14);
     EXPECT_EQ(serifToo->getFontName(), "Serif") << "another label of the font it left keeps it";
+    EXPECT_EQ(&serifToo->getFontName(), internName("Serif"));
     EXPECT_EQ(ZULabel().getFontName(), "");
 }
 
