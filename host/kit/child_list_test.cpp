@@ -210,6 +210,27 @@ TEST(ChildPlaces, AnItemPutInTwiceStandsOnceAndLeavesOnce) {
     for (const NodePtr& item : items) EXPECT_EQ(item->getParent(), nullptr);
 }
 
+// A clear of a few of many children (a list box's items after its own children) takes them out
+// of the index of children by tag too: no lookup finds one, and those that stay are found.
+TEST(ChildPlaces, AClearOfAFewOfManyChildrenLeavesNoneOfThemInTheIndex) {
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    for (int k = 0; k < 30; ++k) list->addChild(ZUNode::node(), 0, 900 + k);
+    std::vector<NodePtr> items;
+    for (int i = 0; i < 5; ++i) {
+        items.push_back(ZUNode::node());
+        list->addItem(items.back());  // numbered 0 to 4
+    }
+    ASSERT_EQ(list->childByTag(3), items[3].get());  // the index of many children is made
+    list->removeAllItems();
+    for (int tag = 0; tag < 5; ++tag) {
+        EXPECT_EQ(list->childByTag(tag), nullptr) << tag;
+        EXPECT_EQ(list->indexedChildrenWithTag(tag)->size(), 0u) << tag;
+    }
+    for (int k = 0; k < 30; ++k) EXPECT_EQ(list->childByTag(900 + k), list->getChildren()[static_cast<size_t>(k)].get()) << k;
+    list->getChildren()[4]->setTag(2);
+    EXPECT_EQ(list->childByTag(2), list->getChildren()[4].get());
+}
+
 // Without a host a window's close handler runs as it leaves, inside the clear: the items after it
 // have not left yet when it takes one out, moves one to another node and retags one.
 TEST(ChildPlaces, ItemsStillToLeaveAClearMayBeRemovedMovedAndRetagged) {

@@ -1,8 +1,8 @@
-// The node pools: chunks that grow with the nodes and go back with them, a block given back on
-// the wrong thread refused, and, under AddressSanitizer, what no node holds poisoned, so that the
-// sanitizer sees a pooled node as it sees one on the heap: one used after its release, or past
-// what its block was asked for, is reported. (In other builds there is nothing to see: those
-// tests are not built.)
+// The node pools: blocks that never overlap, chunks that grow with the nodes and go back with
+// them, a block given back on the wrong thread refused, and, under AddressSanitizer, what no node
+// holds poisoned, so that the sanitizer sees a pooled node as it sees one on the heap: one used
+// after its release, or past what its block was asked for, is reported. (In other builds there
+// is nothing to see: those tests are not built.)
 #include "host/host.h"
 #include "host/kit/layout.h"
 #include "host/kit/navigation.h"
@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,6 +29,56 @@ namespace {
 uintptr_t chunkOf(const NodePtr& node) { return reinterpret_cast<uintptr_t>(node.get()) & ~uintptr_t{0x7FFF}; }
 
 NodePtr label() { return ZULabel::labelWithTextFont("x", "", 12); }
+
+// Blocks of several sizes taken and given back in a mixed order, with settles between (so that
+// chunks fill, empty, get room back, come first in turn and go back to the heap), and nodes made
+// and dropped beside them: no two blocks that stand at once share a byte.
+TEST(NodePool, NoTwoBlocksThatStandAtOnceShareAByte) {
+    const size_t before = node_pool::usage().blocks;
+    std::map<uintptr_t, uintptr_t> standing;  // each block's first byte and the byte past its end
+    std::vector<std::pair<void*, size_t>> blocks;
+    std::vector<NodePtr> nodes;
+    std::mt19937 random(89);
+    const size_t sizes[] = {24, 40, 100, 200, 500, 1000};
+    int overlaps = 0;
+    auto stand = [&](const void* p, size_t bytes) {
+        const auto first = reinterpret_cast<uintptr_t>(p);
+        auto next = standing.lower_bound(first);
+        if (next != standing.end() && next->first < first + bytes) ++overlaps;
+        if (next != standing.begin() && std::prev(next)->second > first) ++overlaps;
+        standing.emplace_hint(next, first, first + bytes);
+    };
+    for (int step = 0; step < 40000 && overlaps == 0; ++step) {
+        const unsigned roll = random() % 100;
+        if (roll < 40) {
+            const size_t bytes = sizes[random() % std::size(sizes)];
+            blocks.emplace_back(node_pool::allocate(bytes), bytes);
+            stand(blocks.back().first, bytes);
+        } else if (roll < 50) {
+            nodes.push_back(random() % 2 ? label() : ZUNode::node());
+            stand(nodes.back().get(), nodes.back()->kind() == NodeKind::Label ? sizeof(ZULabel) : sizeof(ZUNode));
+        } else if (roll < 88 && !blocks.empty()) {
+            const size_t at = random() % blocks.size();
+            standing.erase(reinterpret_cast<uintptr_t>(blocks[at].first));
+            node_pool::deallocate(blocks[at].first, blocks[at].second);
+            blocks[at] = blocks.back();
+            blocks.pop_back();
+        } else if (roll < 98 && !nodes.empty()) {
+            const size_t at = random() % nodes.size();
+            standing.erase(reinterpret_cast<uintptr_t>(nodes[at].get()));
+            nodes[at] = nodes.back();
+            nodes.pop_back();
+        } else {
+            node_pool::trim();
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(node_pool::usage().blocks, before + blocks.size() + nodes.size());
+    for (const auto& [p, bytes] : blocks) node_pool::deallocate(p, bytes);
+    nodes.clear();
+    EXPECT_EQ(node_pool::usage().blocks, before);
+    node_pool::trim();  // the chunks it emptied go, as after a settle
+}
 
 // A node goes on the thread that made it: one given back on another thread stops the process
 // with a message, rather than leave its block where it is unseen.
