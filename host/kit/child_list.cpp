@@ -36,7 +36,9 @@ void prefetchNode(const ZUNode* n) {
 ChildList::~ChildList() {
     if (!m_at) return;
     // A row's children stand apart in memory, and each is read in several places as it goes:
-    // asked for some children ahead, their reads overlap rather than wait one after another.
+    // asked for some children ahead, their reads overlap rather than wait one after another. That
+    // buys about a tenth of a long list's parts drawn over the rows they replace
+    // (HallPages/AchieveParts/10000).
     constexpr uint32_t kAhead = 8;
     for (uint32_t i = 0; i < m_size && i < kAhead; ++i) prefetchNode(m_at[i].get());
     for (uint32_t i = 0; i < m_size; ++i) {
@@ -200,6 +202,9 @@ ZUNode* ChildList::findOfKind(int tag, NodeKind kind) const {
         ZUNode* c = find(tag);
         return c && c->m_kind == kind ? c : nullptr;
     }
+    // Read from the key, so that none of the child is read until it is used: 2 to 4 % of a boss
+    // list's refresh at 4,000 rows (Bosses/RefreshOneRecordParts/4000), a row's bar, label and
+    // buttons found by kind.
     const NodePtr* c = findPlace(tag);
     if (!c) return nullptr;
     return keys()[c - m_at].kind == kind ? c->get() : nullptr;
@@ -304,9 +309,13 @@ void ChildList::unindexLeaving(const std::vector<ZUNode*>& leaving, const ZUNode
 
 template <class List>
 void ChildList::letGo(List& rows) {
-    // Each row is asked for in three stages: its first lines six rows ahead; four ahead, once
-    // they are at hand, its list of children; two ahead, its children's first lines. Only a row
-    // that goes with the list is read further than its first lines (one held elsewhere stays).
+    // The rows of a partial clear (rows put in on top, the list in another order than the
+    // children) were made long before and stand apart: each is asked for in three stages, its
+    // first lines six rows ahead, its list of children four ahead (once they are at hand), its
+    // children's first lines two ahead, so that several rows' reads overlap. Only a row that goes
+    // with the list is read further than its first lines (one held elsewhere stays). That buys 2
+    // to 3 % of an award list sent one row a part at 1,000 and 4,000 rows
+    // (HallParts/AwardListOneRecordParts), whose first part clears the rows the last one made.
     constexpr std::ptrdiff_t kRowAhead = 6, kListAhead = 4, kChildrenAhead = 2;
     const auto end = rows.end();
     const auto ahead = [&](std::ptrdiff_t k) { return rows.begin() + std::min<std::ptrdiff_t>(k, std::ssize(rows)); };

@@ -93,7 +93,7 @@ public:
     // there); elsewhere the first added.
     void setNewestWins(bool on) { m_newestWins = on; }
     ZUNode* find(int tag) const;
-    // The child find() gives when it is of this kind, else null, read from its key.
+    // The child find() gives when it is of this kind, else null.
     ZUNode* findOfKind(int tag, NodeKind kind) const;
     std::vector<NodePtr> allWithTag(int tag) const;
     // The children with the tag from the index of many children; null below 24 children.

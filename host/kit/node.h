@@ -335,7 +335,6 @@ public:
     std::string displayText() const override { return m_title; }
 
 private:
-    // What a row's refresh sets (its title, handler and look) first, next to one another.
     std::string m_title;
     ClickHandler m_onClicked;
     int m_type = EnumBtnTypeNormalImg;
