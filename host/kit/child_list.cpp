@@ -22,9 +22,7 @@ namespace {
 constexpr size_t kIndexedChildren = 24;
 // A node that has children mostly has a few.
 constexpr uint32_t kFirstRoom = 8;
-}  // namespace
 
-namespace {
 // The first lines of a node's block (its counts, class and children, and its class's first
 // members), asked for ahead of their use.
 void prefetchNode(const ZUNode* n) {
@@ -84,7 +82,8 @@ void ChildList::add(ZUNode& owner, NodePtr&& child) {
 std::optional<size_t> ChildList::placeOf(const ZUNode& child) const {
     if (child.m_place.slot < m_size && m_at[child.m_place.slot].get() == &child) return child.m_place.slot;
     const Key* k = keys();
-    const Key* it = std::lower_bound(k, k + m_size, child.m_place.order, [](const Key& key, uint32_t order) { return key.order < order; });
+    const Key* it = std::lower_bound(k, k + m_size, child.m_place.order,
+                                     [](const Key& key, uint32_t order) { return key.order < order; });
     const size_t at = static_cast<size_t>(it - k);
     // (A node leaving in a clear may share its order with a child that came since.)
     if (at == m_size || it->order != child.m_place.order || m_at[at].get() != &child) return std::nullopt;
@@ -326,7 +325,8 @@ void ChildList::letGo(List& rows) {
             ++first;
         }
         if (list != end) {
-            if (const ZUNode* r = list->get(); r && r->m_children.m_at && list->use_count() == 1) __builtin_prefetch(r->m_children.m_at);
+            if (const ZUNode* r = list->get(); r && r->m_children.m_at && list->use_count() == 1)
+                __builtin_prefetch(r->m_children.m_at);
             ++list;
         }
         if (children != end) {
