@@ -3,14 +3,13 @@
 #include "host/host.h"
 #include "host/kit/navigation.h"
 #include "host/kit/node_pool.h"
+#include "host/sys/names.h"
 #include "host/sys/resources.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <mutex>
 #include <new>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,42 +49,12 @@ const char* nodeKindName(NodeKind kind) {
 
 std::shared_ptr<ZUNode> ZUNode::node() { return makeNode<ZUNode>(); }
 
-namespace {
-// The first lines of a node's block (its counts, class and children, and its class's first
-// members), asked for ahead of their use.
-void prefetchNode(const ZUNode* n) {
-    const char* p = reinterpret_cast<const char*>(n);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line, 1);
-}
-}  // namespace
-
-ZUNode::~ZUNode() {
-    // A node that never had a child has empty lists that never held room: nothing to destroy.
-    if (!m_hadChildren) return;
-    // The children go first to last, as the list's own destruction takes them; each loses its
-    // parent just before it goes, so that a long list's children are each touched once.
-    // A row's children stand apart in memory, and each is read in several places as it goes:
-    // asked for some children ahead, their reads overlap rather than wait one after another.
-    constexpr size_t kAhead = 8;
-    const size_t n = m_children.size();
-    for (size_t i = 0; i < n && i < kAhead; ++i) prefetchNode(m_children[i].get());
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) prefetchNode(m_children[i + kAhead].get());
-        NodePtr& c = m_children[i];
-        c->m_parent = nullptr;
-        NodePtr gone = std::move(c);
-    }
-    m_children.clear();
-    node_pool::keepChildList(m_children);
-    m_byTag.~unique_ptr();
-    m_childKeys.~vector();
-    m_children.~vector();
-}
+ZUNode::~ZUNode() = default;
 
 void ZUNode::addChild(const NodePtr& child, int z, int tag) {
     if (!child || child.get() == this) return;
     NodePtr keep = child;  // the old parent may hold the last reference
-    if (child->m_parent) child->m_parent->removeChild(child, false);
+    if (ZUNode* old = child->m_parent) old->takeOut(keep, old != this);
     addChild(std::move(keep), z, tag);
 }
 
@@ -95,293 +64,43 @@ void ZUNode::addChild(NodePtr&& child, int z, int tag) {
         addChild(static_cast<const NodePtr&>(child), z, tag);
         return;
     }
-    child->m_parent = this;
     child->m_z = z;
     child->m_numbered = false;
+    child->m_listed = false;
     if (tag != -1) child->m_tag = tag;
-    m_hadChildren = true;
-    // A node that has children mostly has a few: room for them at once, not one by one.
-    if (m_children.capacity() == 0) node_pool::takeChildList(m_children);
-    if (m_childKeys.capacity() == 0) m_childKeys.reserve(m_children.capacity());
-    if (!m_childKeys.empty() && m_childKeys.back().seq == UINT32_MAX) {
-        // The orders ran out (after some four billion children came): numbered again from 0.
-        for (size_t i = 0; i < m_children.size(); ++i) m_childKeys[i].seq = m_children[i]->m_seq = static_cast<uint32_t>(i);
-    }
-    child->m_seq = m_childKeys.empty() ? 0 : m_childKeys.back().seq + 1;
-    child->m_slot = static_cast<uint32_t>(m_children.size());
-    if (m_byTag) (*m_byTag)[child->m_tag].push_back(child.get());
-    m_childKeys.push_back({child->m_tag, child->m_seq, child->m_kind});
-    m_children.push_back(std::move(child));
-}
-
-std::optional<size_t> ZUNode::placeOf(const ZUNode& child) const {
-    const size_t n = m_children.size();
-    if (child.m_slot < n && m_children[child.m_slot].get() == &child) return child.m_slot;
-    const auto it = std::lower_bound(m_childKeys.begin(), m_childKeys.end(), child.m_seq,
-                                     [](const ChildKey& k, uint32_t seq) { return k.seq < seq; });
-    const size_t at = static_cast<size_t>(it - m_childKeys.begin());
-    // (A node leaving in a clear may share its order with a child that came since.)
-    if (at == n || it->seq != child.m_seq || m_children[at].get() != &child) return std::nullopt;
-    child.m_slot = static_cast<uint32_t>(at);
-    return at;
-}
-
-void ZUNode::unindex(const ZUNode& child, int tag) {
-    const auto it = m_byTag->find(tag);
-    if (it == m_byTag->end()) return;
-    std::vector<ZUNode*>& hits = it->second;
-    if (hits.size() == 1) {
-        if (hits.front() == &child) m_byTag->erase(it);
-        return;
-    }
-    const auto at = std::lower_bound(hits.begin(), hits.end(), child.m_seq, [](const ZUNode* c, uint32_t seq) { return c->m_seq < seq; });
-    if (at != hits.end() && *at == &child) hits.erase(at);
-}
-
-void ZUNode::indexAt(ZUNode& child, int tag) {
-    std::vector<ZUNode*>& hits = (*m_byTag)[tag];
-    const auto at = std::upper_bound(hits.begin(), hits.end(), child.m_seq, [](uint32_t seq, const ZUNode* c) { return seq < c->m_seq; });
-    hits.insert(at, &child);
-}
-
-void ZUNode::childRetagged(const ZUNode& child, int tag) {
-    const std::optional<size_t> at = placeOf(child);
-    if (!at) return;
-    m_childKeys[*at].tag = tag;
-    if (m_byTag) {
-        unindex(child, child.m_tag);
-        indexAt(*m_children[*at], tag);
-    }
-}
-
-void ZUNode::numberChildren(const std::deque<NodePtr>& items, size_t from) {
-    bool changed = false;
-    for (size_t i = from; i < items.size(); ++i) {
-        ZUNode& item = *items[i];
-        const int number = static_cast<int>(i);
-        if (!item.m_numbered || item.m_tag == number || item.m_parent != this) continue;
-        const std::optional<size_t> at = placeOf(item);
-        if (!at) continue;
-        item.m_tag = number;
-        m_childKeys[*at].tag = number;
-        changed = true;
-    }
-    if (changed) m_byTag.reset();  // many tags moved: made again at the next lookup
-}
-
-namespace {
-// Below this many children a scan is as quick as the index.
-constexpr size_t kIndexedChildren = 24;
-}  // namespace
-
-const std::vector<ZUNode*>* ZUNode::indexedChildrenWithTag(int tag) const {
-    settleNumbers();
-    if (m_children.size() < kIndexedChildren) return nullptr;
-    if (!m_byTag) {
-        m_byTag = std::make_unique<std::unordered_map<int, std::vector<ZUNode*>>>();
-        for (size_t i = 0; i < m_children.size(); ++i) (*m_byTag)[m_childKeys[i].tag].push_back(m_children[i].get());
-    }
-    static const std::vector<ZUNode*> none;
-    auto it = m_byTag->find(tag);
-    return it == m_byTag->end() ? &none : &it->second;
-}
-
-const NodePtr* ZUNode::findChild(int tag) const {
-    const size_t n = m_childKeys.size();
-    const ChildKey* keys = m_childKeys.data();
-    if (m_newestWins) {
-        for (size_t i = n; i-- > 0;)
-            if (keys[i].tag == tag) return &m_children[i];
-        return nullptr;
-    }
-    for (size_t i = 0; i < n; ++i)
-        if (keys[i].tag == tag) return &m_children[i];
-    return nullptr;
-}
-
-// A node with few children is scanned (the common case); one with many has its index.
-NodePtr ZUNode::getChildByTag(int tag) const {
-    settleNumbers();
-    if (m_children.size() >= kIndexedChildren) {
-        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
-        if (hits.empty()) return nullptr;
-        return (m_newestWins ? hits.back() : hits.front())->shared_from_this();
-    }
-    const NodePtr* c = findChild(tag);
-    return c ? *c : nullptr;
-}
-
-ZUNode* ZUNode::childByTag(int tag) const {
-    settleNumbers();
-    if (m_children.size() >= kIndexedChildren) {
-        const std::vector<ZUNode*>& hits = *indexedChildrenWithTag(tag);
-        if (hits.empty()) return nullptr;
-        return m_newestWins ? hits.back() : hits.front();
-    }
-    const NodePtr* c = findChild(tag);
-    return c ? c->get() : nullptr;
-}
-
-ZUNode* ZUNode::childOfKind(int tag, NodeKind kind) const {
-    settleNumbers();
-    if (m_children.size() >= kIndexedChildren) {
-        ZUNode* c = childByTag(tag);
-        return c && c->m_kind == kind ? c : nullptr;
-    }
-    const NodePtr* c = findChild(tag);
-    if (!c) return nullptr;
-    return m_childKeys[static_cast<size_t>(c - m_children.data())].kind == kind ? c->get() : nullptr;
-}
-
-std::vector<NodePtr> ZUNode::getChildrenByTag(int tag) const {
-    settleNumbers();
-    std::vector<NodePtr> out;
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_childKeys[i].tag == tag) out.push_back(m_children[i]);
-    return out;
+    m_children.add(*this, std::move(child));
 }
 
 void ZUNode::removeChild(const NodePtr& child, bool) {
-    if (!child || child->m_parent != this) return;
-    settleNumbers();
-    const std::optional<size_t> at = placeOf(*child);
+    if (child && child->m_parent == this) takeOut(child, true);
+}
+
+void ZUNode::takeOut(const NodePtr& child, bool leaves) {
     // The child goes last, and nothing touches this node once it has heard it left: it may have
     // held (or its close handler dropped) this node's last reference.
     NodePtr keep = child;
-    if (at) {
-        m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(*at));
-        m_childKeys.erase(m_childKeys.begin() + static_cast<std::ptrdiff_t>(*at));
-        if (m_byTag) unindex(*keep, keep->m_tag);
-    }
-    // (Not among the children: one leaving in a clear, which hears it left now and not again.)
-    keep->m_parent = nullptr;
+    m_children.remove(*keep);
+    if (leaves) childLeft(*keep);
     keep->onDetached();
 }
 
 void ZUNode::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 template <class List>
-void ZUNode::letGoAskingAhead(List& rows) {
-    // Each row is asked for in three stages: its first lines six rows ahead; four ahead, once
-    // they are at hand, its list of children; two ahead, its children's first lines. Only a row
-    // that goes with the list is read further than its first lines (one held elsewhere stays).
-    constexpr std::ptrdiff_t kRowAhead = 6, kListAhead = 4, kChildrenAhead = 2;
-    const auto end = rows.end();
-    const auto ahead = [&](std::ptrdiff_t k) { return rows.begin() + std::min<std::ptrdiff_t>(k, std::ssize(rows)); };
-    auto first = ahead(kRowAhead), list = ahead(kListAhead), children = ahead(kChildrenAhead);
-    for (auto row = rows.begin(); row != end; ++row) {
-        if (first != end) {
-            if (const ZUNode* r = first->get()) prefetchNode(r);
-            ++first;
-        }
-        if (list != end) {
-            if (const ZUNode* r = list->get(); r && r->m_hadChildren && list->use_count() == 1)
-                __builtin_prefetch(r->m_children.data());
-            ++list;
-        }
-        if (children != end) {
-            if (const ZUNode* r = children->get(); r && r->m_hadChildren && children->use_count() == 1)
-                for (const NodePtr& c : r->m_children) prefetchNode(c.get());
-            ++children;
-        }
-        row->reset();
-    }
-}
-
-template <class List>
 void ZUNode::removeChildren(List children) {
     const NodePtr self = holdWhileChildrenGo();
     // The leaving ones go while this node stands, first to last (unless they went as they left).
-    // A long list's rows stand apart in memory, each a small tree read as it goes: asked for
-    // some rows ahead of the one going, the reads of several rows overlap rather than wait one
-    // after another.
-    if (!takeOutChildren(children)) letGoAskingAhead(children);
+    if (!m_children.takeOut(*this, children)) ChildList::letGo(children);
     children.clear();
 }
 template void ZUNode::removeChildren(std::vector<NodePtr>);
 template void ZUNode::removeChildren(std::deque<NodePtr>);
 
-template <class List>
-void ZUNode::takeOutAll(List* named) {
-    std::vector<NodePtr> leaving = std::exchange(m_children, {});
-    m_childKeys.clear();
-    m_byTag.reset();
-    for (size_t i = 0; i < leaving.size(); ++i) {
-        ZUNode* c = leaving[i].get();
-        // Not a child named twice, nor one that a close handler before it took out, moved or put
-        // back: that one heard it left when the handler took it, and stands where it was put.
-        if (c->m_parent == this && (m_children.empty() || !placeOf(*c))) {
-            c->m_parent = nullptr;
-            c->onDetached();
-        }
-        leaving[i].reset();
-        if (named) (*named)[i].reset();
-    }
-    // The list keeps its room for the next children, unless some came while these left; then it
-    // is kept, emptied, for another node.
-    leaving.clear();
-    if (m_children.empty()) m_children.swap(leaving);
-    node_pool::keepChildList(leaving);
-}
-
-template <class List>
-bool ZUNode::takeOutChildren(List& children) {
-    settleNumbers();  // the leaving ones carry the numbers they had
-    // Every child leaving, named in the order they stand (a list box's clear, mostly): one pass,
-    // each child touched once while at hand (a long list's children are far apart in memory).
-    if (!children.empty() && children.size() == m_children.size() &&
-        std::equal(children.begin(), children.end(), m_children.begin())) {
-        takeOutAll(&children);
-        return true;
-    }
-    // The leaving children lose their parent first, so that one pass keeps the others in order.
-    std::vector<ZUNode*> leaving;
-    leaving.reserve(children.size());
-    for (const NodePtr& c : children) {
-        if (!c || c->m_parent != this) continue;  // not a child (or named twice)
-        c->m_parent = nullptr;
-        leaving.push_back(c.get());
-    }
-    if (leaving.empty()) return false;
-    size_t kept = 0;
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        ZUNode* c = m_children[i].get();
-        if (c->m_parent != this) continue;
-        c->m_slot = static_cast<uint32_t>(kept);
-        if (kept != i) {
-            m_children[kept] = std::move(m_children[i]);
-            m_childKeys[kept] = m_childKeys[i];
-        }
-        ++kept;
-    }
-    // `children` holds the leaving ones while they hear of it; it lets them go last, in order.
-    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(kept), m_children.end());
-    m_childKeys.resize(kept);
-    if (m_byTag && leaving.size() < kept) {
-        // Each tag the leaving ones had loses them in one pass over its children (many children
-        // may share a tag): the leaving ones have no parent now.
-        std::vector<int> tags;
-        tags.reserve(leaving.size());
-        for (ZUNode* c : leaving) tags.push_back(c->m_tag);
-        std::sort(tags.begin(), tags.end());
-        tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
-        for (int tag : tags) {
-            const auto it = m_byTag->find(tag);
-            if (it == m_byTag->end()) continue;
-            std::erase_if(it->second, [this](const ZUNode* h) { return h->m_parent != this; });
-            if (it->second.empty()) m_byTag->erase(it);
-        }
-    } else {
-        m_byTag.reset();  // most went: made again from the few at the next lookup
-    }
-    for (ZUNode* c : leaving) c->onDetached();
-    return false;
-}
-
 void ZUNode::removeAllChildrenWithCleanup(bool) {
     const NodePtr self = holdWhileChildrenGo();
     settleNumbers();
-    takeOutAll<std::vector<NodePtr>>(nullptr);
+    allChildrenLeaving();
+    m_children.takeOutAll<std::vector<NodePtr>>(*this, nullptr);
 }
 
 void ZUNode::removeFromParentAndCleanup(bool cleanup) {
@@ -393,7 +112,7 @@ void ZUNode::reorderChild(const NodePtr& child, int z) {
 }
 
 std::vector<NodePtr> ZUNode::childrenInDrawOrder() const {
-    std::vector<NodePtr> out = m_children;
+    std::vector<NodePtr> out = getChildren();
     std::stable_sort(out.begin(), out.end(), [](const NodePtr& a, const NodePtr& b) { return a->m_z < b->m_z; });
     return out;
 }
@@ -449,24 +168,15 @@ bool ZUButton::click() {
     return true;
 }
 
-const std::string& ZULabel::keptFontName(const std::string& font) {
-    // Never destroyed, so that a label made or read while the program ends still finds its name.
-    static const std::string& none = *new std::string;
-    if (font.empty()) return none;
-    // Labels are mostly made many of one font at a time: the last name kept is tried first.
-    thread_local const std::string* last = nullptr;
-    if (last && *last == font) return *last;
-    static std::mutex guard;
-    static auto& kept = *new std::unordered_set<std::string>;  // its names stay where they are as it grows
-    const std::lock_guard<std::mutex> lock(guard);
-    last = &*kept.insert(font).first;
-    return *last;
+const std::string* ZULabel::fontName(std::string_view font) {
+    static const std::string* const none = internName({});
+    return font.empty() ? none : internName(font);
 }
 
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = text;
-    l->m_font = &keptFontName(font);
+    l->m_font = fontName(font);
     l->m_fontSize = size;
     return l;
 }
@@ -474,7 +184,7 @@ std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(const std::string& text, c
 std::shared_ptr<ZULabel> ZULabel::labelWithStringFont(std::string&& text, const std::string& font, double size) {
     auto l = makeNode<ZULabel>();
     l->m_text = std::move(text);
-    l->m_font = &keptFontName(font);
+    l->m_font = fontName(font);
     l->m_fontSize = size;
     return l;
 }
@@ -657,19 +367,27 @@ void ZUListBox::addItem(const NodePtr& item) { insertItemAtIndex(item, itemCount
 
 ZUListBox::~ZUListBox() {
     // An item that outlives the list keeps the number it has.
-    if (numbersDue()) writeDueNumbers();
+    settleNumbers();
+}
+
+void ZUListBox::takeIn(const NodePtr& item, int tag, bool numbered) {
+    const bool again = item->getParent() == this && isListed(*item);
+    addChild(item, 0, tag);
+    if (item->getParent() != this) return;
+    if (numbered) markNumbered(*item);
+    markListed(*item, true);
+    if (again) m_namedTwice = true;
 }
 
 void ZUListBox::insertItemAtIndex(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
     // Due numbers count the places before this item comes, unless it comes last.
-    if (numbersDue() && index < itemCount()) writeDueNumbers();
+    if (index < itemCount()) settleNumbers();
     // A row keeps the tag it was given; an untagged one is numbered by its insertion.
     const int number = m_nextTag++;
     const bool numbered = item->getTag() == 0;
-    addChild(item, 0, numbered ? number : -1);
-    if (numbered && item->getParent() == this) markNumbered(*item);
+    takeIn(item, numbered ? number : -1, numbered);
     m_items.insert(m_items.begin() + index, item);
 }
 
@@ -677,37 +395,65 @@ void ZUListBox::insertItemNumbered(const NodePtr& item, int index) {
     if (!item) return;
     index = std::clamp(index, 0, itemCount());
     const bool numbered = item->getTag() == 0;
-    addChild(item, 0, numbered ? m_nextTag : -1);
-    if (numbered && item->getParent() == this) markNumbered(*item);
+    takeIn(item, numbered ? m_nextTag : -1, numbered);
     m_items.insert(m_items.begin() + index, item);
-    m_numberFrom = numbersDue() ? std::min(m_numberFrom, static_cast<size_t>(index)) : static_cast<size_t>(index);
-    setNumbersDue();
+    numberDue(m_items, static_cast<size_t>(index));
     m_nextTag = itemCount();
 }
 
-void ZUListBox::writeDueNumbers() {
-    if (!numbersDue()) return;
-    numbersWritten();
-    numberChildren(m_items, m_numberFrom);
+void ZUListBox::itemGone(size_t index) {
+    const int at = static_cast<int>(index);
+    if (m_selected == at) m_selected = -1;
+    else if (m_selected > at) --m_selected;
 }
 
 void ZUListBox::removeItemAtIndex(int index) {
     if (index < 0 || index >= itemCount()) return;
     const NodePtr self = holdWhileChildrenGo();
-    if (numbersDue()) writeDueNumbers();
+    settleNumbers();
     NodePtr item = m_items[static_cast<size_t>(index)];
     m_items.erase(m_items.begin() + index);
+    itemGone(static_cast<size_t>(index));
+    if (!m_namedTwice) markListed(*item, false);  // its only name went: none left to look for
     removeChild(item);
-    if (m_selected == index) m_selected = -1;
-    else if (m_selected > index) --m_selected;
+}
+
+void ZUListBox::childLeft(ZUNode& child) {
+    if (!isListed(child)) return;
+    markListed(child, false);
+    for (size_t i = 0; i < m_items.size();) {
+        if (m_items[i].get() != &child) {
+            ++i;
+            continue;
+        }
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        itemGone(i);
+        if (!m_namedTwice) return;
+    }
+}
+
+void ZUListBox::allChildrenLeaving() {
+    // The rows leave with the other children; an item that is no child stays.
+    size_t kept = 0;
+    int selected = -1;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->getParent() == this) continue;
+        if (static_cast<int>(i) == m_selected) selected = static_cast<int>(kept);
+        if (kept != i) m_items[kept] = std::move(m_items[i]);
+        ++kept;
+    }
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(kept), m_items.end());
+    m_selected = selected;
+    if (m_items.empty()) m_namedTwice = false;
 }
 
 void ZUListBox::removeAllItems() {
     // Taken over first: an item that hears it left may add items or remove some.
-    if (numbersDue()) writeDueNumbers();
+    settleNumbers();
     std::deque<NodePtr> items = std::exchange(m_items, {});
     m_selected = -1;
     m_nextTag = 0;
+    m_namedTwice = false;
     removeChildren(std::move(items));
 }
 

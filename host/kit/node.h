@@ -8,6 +8,7 @@
 // except on the scene's UI root, where the newest wins (pop-ups replace each other there).
 #pragma once
 
+#include "host/kit/child_list.h"
 #include "host/kit/node_pool.h"
 
 #include <cstddef>
@@ -17,7 +18,6 @@
 #include <memory>
 #include <new>
 #include <type_traits>
-#include <unordered_map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +81,7 @@ private:
 class ZUNode : public std::enable_shared_from_this<ZUNode> {
 public:
     static std::shared_ptr<ZUNode> node();
-    explicit ZUNode(NodeKind kind = NodeKind::Node) : m_kind(kind), m_children(), m_childKeys(), m_byTag() {}
+    explicit ZUNode(NodeKind kind = NodeKind::Node) : m_kind(kind) {}
     virtual ~ZUNode();
     ZUNode(const ZUNode&) = delete;
     ZUNode& operator=(const ZUNode&) = delete;
@@ -89,12 +89,12 @@ public:
     NodeKind kind() const { return m_kind; }
 
     int getTag() const {
-        if (m_numbered && m_parent && m_parent->m_numbersDue) m_parent->writeDueNumbers();
+        if (m_numbered && m_parent) m_parent->m_children.settle();
         return m_tag;
     }
     void setTag(int tag) {
         m_numbered = false;  // a tag of its own now
-        if (tag != m_tag && m_parent) m_parent->childRetagged(*this, tag);
+        if (tag != m_tag && m_parent) m_parent->m_children.retag(*this, tag);
         m_tag = tag;
     }
     ZUPoint getPosition() const { return m_pos; }
@@ -125,26 +125,29 @@ public:
         m_hasBackground = true;
     }
 
-    // ---- children
+    // ---- children (host/kit/child_list.h says what holds of them)
     // Adds a child with a z-order and tag (tag -1 keeps the child's own tag). A child that has a
     // parent is moved.
     void addChild(const NodePtr& child, int z = 0, int tag = -1);
     // The same taking the caller's reference over (a node made for the parent).
     void addChild(NodePtr&& child, int z = 0, int tag = -1);
-    NodePtr getChildByTag(int tag) const;
+    NodePtr getChildByTag(int tag) const {
+        ZUNode* c = m_children.find(tag);
+        return c ? c->shared_from_this() : nullptr;
+    }
     // The same child as a plain pointer, taking no reference: for code that only looks at the
     // child or sets it while the tree holds it.
-    ZUNode* childByTag(int tag) const;
+    ZUNode* childByTag(int tag) const { return m_children.find(tag); }
     // The same child as a T, null when it is of another kind; for the kinds a node's kind names
     // (buttons, labels, images, text boxes, animations) the kind is read from this node's record
     // of its children, so that the child's memory is first read when it is used.
     template <class T>
     T* childAs(int tag) const;
     // Every child with the tag, first-added first.
-    std::vector<NodePtr> getChildrenByTag(int tag) const;
+    std::vector<NodePtr> getChildrenByTag(int tag) const { return m_children.allWithTag(tag); }
     // The children with the tag, first-added first, from an index kept while the node has many
     // children; null when it has few (the caller then scans getChildren()).
-    const std::vector<ZUNode*>* indexedChildrenWithTag(int tag) const;
+    const std::vector<ZUNode*>* indexedChildrenWithTag(int tag) const { return m_children.indexed(tag); }
     // A node whose last reference a leaving child held (or a window's close handler dropped as
     // it left) stands until the call that lets its children go is done, and goes then.
     void removeChildByTag(int tag, bool cleanup = true);
@@ -153,7 +156,7 @@ public:
     void removeFromParentAndCleanup(bool cleanup = true);
     ZUNode* getParent() const { return m_parent; }
     size_t getChildrenCount() const { return m_children.size(); }
-    const std::vector<NodePtr>& getChildren() const { return m_children; }
+    Children getChildren() const { return m_children.all(); }
     void reorderChild(const NodePtr& child, int z);
     // Children as they are drawn: by z-order, then insertion (a later sibling is on top).
     std::vector<NodePtr> childrenInDrawOrder() const;
@@ -174,113 +177,55 @@ public:
     // Text a dump shows for the node (label text, button title ...); empty when none.
     virtual std::string displayText() const { return {}; }
     // On the UI root: newest child wins by-tag lookups.
-    void setNewestChildWins(bool on) { m_newestWins = on; }
+    void setNewestChildWins(bool on) { m_children.setNewestWins(on); }
 
 protected:
     // Called when the node is taken out of its parent.
     virtual void onDetached() {}
-    // Takes those of `children` that are children of this node out in one pass over the children
-    // (the rest keep their order), then each hears it left (onDetached), in the order given, and
-    // then the list lets them go, first to last. When they are all the children, in their order,
-    // each leaves, hears it and goes in turn.
+    // A child left this node through removeChild (by the child, by its tag, or as another node
+    // took it), before the child hears it left.
+    virtual void childLeft(ZUNode& child) {}
+    // Every child is about to leave (removeAllChildrenWithCleanup), the numbers due written.
+    virtual void allChildrenLeaving() {}
+    // Takes those of `children` that are children of this node out (ChildList::takeOut): each
+    // hears it left, in the order given, and then the list lets them go, first to last. When they
+    // are all the children, in their order, each leaves, hears it and goes in turn.
     template <class List>
     void removeChildren(List children);  // a vector or a deque of children
-    // Lets the rows go, first to last, asking for each some rows ahead (see removeChildren).
-    template <class List>
-    static void letGoAskingAhead(List& rows);
     // This node, held by a call that lets children go and is not done with the node: a leaving
     // child may hold the last reference to its parent (a row whose press handler keeps its list),
     // or a window that closes as it leaves may drop it; the node then goes when the call lets go
     // of this. Null for a node no shared_ptr owns, or one already going.
     NodePtr holdWhileChildrenGo() { return weak_from_this().lock(); }
 
-    // Gives each of `items` from `from` on that were numbered by their list (see ZUListBox) its
-    // place among `items` as its tag; all are children of this node. One pass over those items,
-    // no search.
-    void numberChildren(const std::deque<NodePtr>& items, size_t from);
+    // The children in `items` from `from` on that were numbered by their list (markNumbered) are
+    // to be numbered by their places there: written before anything reads a numbered child's
+    // tag, looks a child up by tag or takes one out (see ChildList::numberDue).
+    void numberDue(const std::deque<NodePtr>& items, size_t from) { m_children.numberDue(items, from); }
+    void settleNumbers() const { m_children.settle(); }
     // Marks a child as numbered by its list, not tagged by its maker.
     static void markNumbered(ZUNode& child) { child.m_numbered = true; }
-    // Numbers of children are due (a list's items are to be numbered by their places): they are
-    // written (writeDueNumbers) before anything reads a numbered child's tag, looks a child up by
-    // tag or takes one out.
-    void setNumbersDue() {
-        m_numbersDue = true;
-        m_byTag.reset();
-    }
-    bool numbersDue() const { return m_numbersDue; }
-    void numbersWritten() { m_numbersDue = false; }
-    virtual void writeDueNumbers() { m_numbersDue = false; }
+    // Whether a child stands among this node's list items (a list box's), as the list marked it;
+    // a child loses the mark when it comes to a parent.
+    static bool isListed(const ZUNode& child) { return child.m_listed; }
+    static void markListed(ZUNode& child, bool on) { child.m_listed = on; }
 
 private:
-    // What the node keeps of each child, in the children's order: its tag, so that a lookup by
-    // tag reads this array rather than every child, and the order it came in (`seq`, rising along
-    // the children), so that a child whose slot is stale is found by a binary search here.
-    // Its kind is kept too, so that a lookup of a child of some kind reads none of the child's
-    // memory until the child is used.
-    struct ChildKey {
-        int tag;
-        uint32_t seq;
-        NodeKind kind;
-    };
-    // Takes `children` out (see removeChildren); true when they were every child, in order,
-    // and each went as it left (takeOutAll), false when `children` still holds them.
-    template <class List>
-    bool takeOutChildren(List& children);
-    // Every child leaves, in the order they stand, each touched once while at hand (a long list's
-    // children are far apart in memory); `named`, when given, names them in that order and lets
-    // each go in step.
-    template <class List>
-    void takeOutAll(List* named);
-    // The numbers due written first (see setNumbersDue).
-    void settleNumbers() const {
-        if (m_numbersDue) const_cast<ZUNode*>(this)->writeDueNumbers();
-    }
-    // A child is about to take another tag.
-    void childRetagged(const ZUNode& child, int tag);
-    // The place of the first (or, newest winning, the last) child with the tag among the children.
-    const NodePtr* findChild(int tag) const;
-    // The child childByTag finds when it is of this kind, else null.
-    ZUNode* childOfKind(int tag, NodeKind kind) const;
-    // The place of `child` among the children, from its slot when that still holds (a child moves
-    // only towards the front while it stays, as those before it go), else by its order; none for
-    // a node that is not among them (one leaving in a clear). The slot is brought up to date.
-    std::optional<size_t> placeOf(const ZUNode& child) const;
-    // The by-tag index told of a child leaving it, or its tag changing (the index keeps each
-    // tag's children in the order they came).
-    void unindex(const ZUNode& child, int tag);
-    void indexAt(ZUNode& child, int tag);
-    // The members stand in the order a node is mostly met in: with its block's first line (the
-    // reference counts and the class) what a parent or a lookup reads of it, then its own
-    // children, then its geometry, and last its colours, next to its class's own members (a
-    // label's text, a button's title), which a refresh sets with them.
+    friend class ChildList;
+    // Takes a child out; `leaves` unless it is put back at once (moved to the end of this
+    // node's children).
+    void takeOut(const NodePtr& child, bool leaves);
+
     NodeKind m_kind;
     bool m_visible = true;
     bool m_hasBackground = false;
     bool m_numbered = false;  // tagged by its list with its number, not by its maker
+    bool m_listed = false;    // see isListed
     int m_tag = 0;
-    bool m_newestWins = false;
-    bool m_numbersDue = false;  // see setNumbersDue
-    // Whether a child ever came: a node that never had one (most nodes: labels, images) holds
-    // nothing in its lists below, and goes without reading them.
-    bool m_hadChildren = false;
-    // Its place among its parent's children when last known: never below the place it has.
-    mutable uint32_t m_slot = 0;
-    ZUNode* m_parent = nullptr;
-    // The lists of children, made with the node and destroyed by ~ZUNode only when a child came
-    // (unions, so that no destructor of theirs runs otherwise).
-    union {
-        std::vector<NodePtr> m_children;
-    };
-    union {
-        std::vector<ChildKey, node_pool::Allocator<ChildKey>> m_childKeys;
-    };
-    // Children by tag, made on the first lookup once there are many children; kept true as
-    // children come, go and change their tags, and dropped when they all go or are renumbered.
-    union {
-        mutable std::unique_ptr<std::unordered_map<int, std::vector<ZUNode*>>> m_byTag;
-    };
-    uint32_t m_seq = 0;  // the order it came to its parent in (its ChildKey's)
+    mutable ChildList::Place m_place;  // among its parent's children
     int m_z = 0;
+    ZUNode* m_parent = nullptr;
+    ChildList m_children;
     ZUPoint m_pos;
     ZUPoint m_anchor{0, 0};
     ZUSize m_size;
@@ -390,7 +335,6 @@ public:
     std::string displayText() const override { return m_title; }
 
 private:
-    // What a row's refresh sets (its title, handler and look) first, next to one another.
     std::string m_title;
     ClickHandler m_onClicked;
     int m_type = EnumBtnTypeNormalImg;
@@ -416,24 +360,24 @@ public:
     static std::shared_ptr<ZULabel> labelWithTextFont(std::string_view text, const std::string& font, double size);
     ZULabel() : ZUNode(NodeKind::Label) {}
     ZULabel(std::string_view text, const std::string& font, double size)
-        : ZUNode(NodeKind::Label), m_text(text), m_font(&keptFontName(font)), m_fontSize(size) {}
+        : ZUNode(NodeKind::Label), m_text(text), m_font(fontName(font)), m_fontSize(size) {}
     void setString(const std::string& t) { m_text = t; }
     void setString(std::string&& t) { m_text = std::move(t); }
     const std::string& getString() const { return m_text; }
-    const std::string& getFontName() const { return *m_font; }
+    const std::string& getFontName() const { return m_font ? *m_font : *fontName({}); }
     double getFontSize() const { return m_fontSize; }
     void setFont(const std::string& font, double size) {
-        m_font = &keptFontName(font);
+        m_font = fontName(font);
         m_fontSize = size;
     }
     std::string displayText() const override { return m_text; }
 
 private:
-    // The font names labels use are few: each is kept once while the process runs, and a label
-    // points at its own (so that a label is four cache lines, its text next to its colour).
-    static const std::string& keptFontName(const std::string& font);
+    // The font names labels use are few: each is kept once for the process (internName), and a
+    // label points at its own.
+    static const std::string* fontName(std::string_view font);
     std::string m_text;
-    const std::string* m_font = &keptFontName({});
+    const std::string* m_font = nullptr;  // (no font)
     double m_fontSize = 0;
 };
 
@@ -724,13 +668,19 @@ public:
     ZUPoint getOffset() const { return m_offset; }
 
 protected:
-    void writeDueNumbers() override;
+    // A row that leaves the box by any path leaves its items.
+    void childLeft(ZUNode& child) override;
+    void allChildrenLeaving() override;
 
 private:
+    // The item comes to the box as its child, tagged `tag` (-1: its own), numbered or not.
+    void takeIn(const NodePtr& item, int tag, bool numbered);
+    // The item at `index` went: the selection follows.
+    void itemGone(size_t index);
     std::deque<NodePtr> m_items;
-    size_t m_numberFrom = 0;  // while numbers are due, the first item they are due from
     int m_selected = -1;
     int m_nextTag = 0;
+    bool m_namedTwice = false;  // an item put in again while it stood among the items
     bool m_scrollV = true;
     ZUPoint m_offset;
     ItemHandler m_onSelected, m_onUnselected;
@@ -924,6 +874,6 @@ T* ZUTypeCast::kindCast(ZUNode* n) {
 template <class T>
 T* ZUNode::childAs(int tag) const {
     if constexpr (std::is_same_v<T, ZUNode>) return childByTag(tag);
-    else if constexpr (ownKindOf<T>().has_value()) return static_cast<T*>(childOfKind(tag, *ownKindOf<T>()));
+    else if constexpr (ownKindOf<T>().has_value()) return static_cast<T*>(m_children.findOfKind(tag, *ownKindOf<T>()));
     else return ZUTypeCast::kindCast<T>(childByTag(tag));
 }

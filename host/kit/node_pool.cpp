@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #ifdef NODE_POOL_POISONS
@@ -31,7 +33,6 @@ struct Chunk {
 // room when it empties, as a small page's nodes come and go.) Only the sizes where a chunk
 // emptied are looked at when the host settles.
 thread_local constinit std::array<SizePool, kLargest / kGrain> t_pools{};
-thread_local constinit KeptLists t_kept{};
 
 // Under AddressSanitizer the memory that no node holds is poisoned: every block not handed out,
 // and the end of a block beyond what its node asked for. The pool's own bookkeeping stays clear:
@@ -63,6 +64,12 @@ constexpr auto kBlocksInAChunk = [] {
     for (size_t cls = 0; cls < blocks.size(); ++cls) blocks[cls] = static_cast<uint32_t>((kChunkBytes - kFirstBlock) / blockBytesOf(cls));
     return blocks;
 }();
+
+// A block of a chunk another thread's pools made (see the top of node_pool.h).
+[[noreturn, gnu::cold]] void refuseForeignBlock(const void* p) noexcept {
+    std::fprintf(stderr, "node_pool: block %p given back on a thread other than the one that made it\n", p);
+    std::abort();
+}
 
 char* firstBlock(Chunk* c) { return reinterpret_cast<char*>(c) + kFirstBlock; }
 char* chunkEnd(Chunk* c) { return reinterpret_cast<char*>(c) + kChunkBytes; }
@@ -168,34 +175,6 @@ void deleteChunk(Chunk* c) {
     }
 }
 
-// ---- kept child lists
-
-constexpr size_t kKeptListsFloor = 2048;  // lists a settled thread may keep whatever it shows
-constexpr size_t kFirstSlots = 256;       // the store's first room
-
-// The store moved to `room` slots (at least its count); false when there is no memory for it.
-bool moveKeptLists(size_t room) noexcept {
-    ChildList* slots = new (std::nothrow) ChildList[room];
-    if (!slots) return false;
-    for (size_t i = 0; i < t_kept.count; ++i) slots[i].swap(t_kept.slots[i]);
-    delete[] t_kept.slots;
-    t_kept.slots = slots;
-    t_kept.room = room;
-    return true;
-}
-
-// The kept lists beyond what the lists in use could take again (at least the floor stays) go.
-[[gnu::noinline]] void trimKeptLists() noexcept {
-    const size_t keep = std::max(kKeptListsFloor, t_kept.inNodes);
-    if (t_kept.count <= keep) return;
-    for (size_t i = keep; i < t_kept.count; ++i) ChildList().swap(t_kept.slots[i]);
-    t_kept.count = keep;
-    // The room goes only once it is four times what stays, and twice that stays: a store that
-    // shrank by a few lists neither moves them all nor, at the next list kept, grows again (a
-    // list whose rows go one a call would move the whole store at each).
-    if (t_kept.room > 4 * keep) moveKeptLists(2 * keep);  // else (no memory) the store keeps its room
-}
-
 }  // namespace
 
 namespace node_pool::detail {
@@ -239,7 +218,7 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
         takeUp(pool, cls);
         return;
     }
-    if (c->owner != &pool) return;  // another thread's: it stays out
+    if (c->owner != &pool) refuseForeignBlock(p);
     const bool wasFull = !hasRoom(c);
     unpoison(p, sizeof(FreeBlock));
     c->freed = new (p) FreeBlock{c->freed};
@@ -258,14 +237,6 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
     toEmptied(pool, c, cls);
 }
 
-void reserveFirstRoom(ChildList& list) { list.reserve(kFirstRoom); }
-
-// The store full: a list is kept in one twice its room (or, with no memory for it, goes to the
-// heap with its node).
-void keepInALargerStore(ChildList& list) noexcept {
-    if (moveKeptLists(std::max(kFirstSlots, 2 * t_kept.room))) t_kept.slots[t_kept.count++].swap(list);
-}
-
 }  // namespace node_pool::detail
 
 namespace node_pool {
@@ -274,16 +245,14 @@ void* allocate(size_t bytes) { return allocateInline(bytes); }
 void deallocate(void* p, size_t bytes) noexcept { deallocateInline(p, bytes); }
 
 void trim() noexcept {
-    // Mostly nothing is due: the work stays out of line, so that these checks are all a settle
-    // costs. The kept lists are due when they pass what the trim leaves.
+    // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.
     if (t_emptied != 0) trimChunks(std::exchange(t_emptied, 0));
-    if (t_kept.count > kKeptListsFloor && t_kept.count > t_kept.inNodes) trimKeptLists();
 }
 
 Usage usage() {
     size_t blocks = t_blocksElsewhere;
     for (const SizePool& pool : t_pools) blocks += pool.held;
-    return {t_chunks, blocks, t_kept.count};
+    return {t_chunks, blocks};
 }
 
 }  // namespace node_pool

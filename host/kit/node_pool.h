@@ -7,14 +7,18 @@
 // for the next nodes). So the pool grows with the nodes standing, however many, and shrinks when
 // a window's nodes go.
 //
-// The child lists of dropped nodes are kept too, for the next nodes that take children (see
-// takeChildList): any number of them while a call runs, and no more than the nodes standing could
-// use once the host has settled.
+// A node's list of children takes its block here too (host/kit/child_list.h).
 //
-// Each thread has a pool of its own; a node is released on the thread that made it (a block
-// released on another thread is left where it is). Under AddressSanitizer the pools run as in any
-// other build, with what no node holds poisoned: a node used after its release (until its block
-// is handed out again) or past its end is reported.
+// Threads. Everything runs on one thread (host/sys/names.h says which caches that covers), and the
+// pools take no lock: their state is each thread's own, so that a second thread that makes nodes
+// (a tool, a test) makes them in pools of its own and shares nothing with the first. A node goes
+// on the thread that made it. A block given back on another thread is refused loudly: the process
+// stops with a message naming it (giving it to the pool it came from would need the lock the pools
+// do without, and leaving it where it is would be a leak that no one sees). Blocks of the heap
+// (larger than any pool's) are the heap's, and go back on any thread.
+//
+// Under AddressSanitizer the pools run as in any other build, with what no node holds poisoned: a
+// node used after its release (until its block is handed out again) or past its end is reported.
 #pragma once
 
 // Set in an AddressSanitizer build, where the pools poison what no node holds.
@@ -46,23 +50,15 @@ void deallocate(void* p, size_t bytes) noexcept;
 inline void* allocateInline(size_t bytes);
 inline void deallocateInline(void* p, size_t bytes) noexcept;
 
-// An empty child list with room for a node's first children (for a list with no room yet): a
-// kept one when there is one.
-inline void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list);
-// Keeps an emptied child list's room for a later node (a list of unusual room goes to the heap).
-inline void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept;
-// Gives back the emptied chunks (one of each size stays) and the kept child lists beyond what the
-// lists in use could take again (at least a floor of them stays): the host calls it when an
-// outermost call and its deferred work have run. It looks only at the sizes where a chunk emptied
-// since the last trim, and at the kept lists only when they passed that bound: after a call that
-// freed no chunk it returns at once.
+// Gives back the emptied chunks (one of each size stays): the host calls it when an outermost
+// call and its deferred work have run. It looks only at the sizes where a chunk emptied since the
+// last trim: after a call that freed no chunk it returns at once.
 void trim() noexcept;
 
 // What the pool of this thread holds, for tests and benchmarks.
 struct Usage {
     size_t chunks = 0;      // chunks taken from the heap and not given back
-    size_t blocks = 0;      // blocks of those chunks that nodes hold
-    size_t keptLists = 0;   // child lists kept for later nodes
+    size_t blocks = 0;      // blocks of those chunks that nodes (and their lists of children) hold
 };
 Usage usage();
 
@@ -137,24 +133,6 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept;
     poison(p, blockBytesOf(cls));
 }
 
-// The kept child lists: `slots` lists made once, the first `count` of them with the room of lists
-// kept; a list is kept or taken by swapping it with a slot, so that no list is made or destroyed
-// on the way. The slots are made on first use and never destroyed (a pointer, so that the
-// thread's storage stays trivially destructible, as above).
-using ChildList = std::vector<std::shared_ptr<ZUNode>>;
-inline constexpr size_t kFirstRoom = 8;         // a node that has children mostly has a few
-inline constexpr size_t kLargestKeptList = 16;  // children a kept list has room for at most
-struct KeptLists {
-    ChildList* slots;
-    size_t count;
-    size_t room;
-    size_t inNodes;  // lists that nodes hold now
-};
-extern thread_local constinit KeptLists t_kept;
-
-void reserveFirstRoom(ChildList& list);
-void keepInALargerStore(ChildList& list) noexcept;
-
 }  // namespace detail
 
 [[gnu::always_inline]] inline void* allocateInline(size_t bytes) {
@@ -181,22 +159,6 @@ void keepInALargerStore(ChildList& list) noexcept;
     giveBlock(pool, p, cls);
 }
 
-inline void takeChildList(std::vector<std::shared_ptr<ZUNode>>& list) {
-    using namespace detail;
-    ++t_kept.inNodes;
-    if (t_kept.count == 0) return reserveFirstRoom(list);
-    list.swap(t_kept.slots[--t_kept.count]);
-}
-
-inline void keepChildList(std::vector<std::shared_ptr<ZUNode>>& list) noexcept {
-    using namespace detail;
-    if (list.capacity() == 0) return;  // most nodes that go never had children
-    if (t_kept.inNodes > 0) --t_kept.inNodes;  // (only a list that takeChildList gave has room)
-    if (list.capacity() - kFirstRoom > kLargestKeptList - kFirstRoom) return;  // it goes with its node
-    if (t_kept.count == t_kept.room) return keepInALargerStore(list);
-    t_kept.slots[t_kept.count++].swap(list);
-}
-
 template <class T>
 struct Allocator {
     using value_type = T;
@@ -207,8 +169,7 @@ struct Allocator {
     Allocator(const Allocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
 
     // A node's own block (one of its size, as makeNode asks) is taken and given back inlined,
-    // where its size is known; anything else (a node's array of child keys) out of line, which
-    // keeps its callers small.
+    // where its size is known; anything else out of line, which keeps its callers small.
     T* allocate(size_t n) {
         if (__builtin_constant_p(n) && n == 1) return static_cast<T*>(node_pool::allocateInline(sizeof(T)));
         return static_cast<T*>(node_pool::allocate(n * sizeof(T)));

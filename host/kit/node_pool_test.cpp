@@ -1,16 +1,26 @@
-// The node pools' chunks as the heap sees them, and, under AddressSanitizer, what no node holds
-// poisoned, so that the sanitizer sees a pooled node as it sees one on the heap: one used after
-// its release, or past what its block was asked for, is reported. (In other builds there is
-// nothing to see: those tests are not built.)
+// The node pools: blocks that never overlap, chunks that grow with the nodes and go back with
+// them, a block given back on the wrong thread refused, and, under AddressSanitizer, what no node
+// holds poisoned, so that the sanitizer sees a pooled node as it sees one on the heap: one used
+// after its release, or past what its block was asked for, is reported. (In other builds there
+// is nothing to see: those tests are not built.)
 #include "host/host.h"
+#include "host/kit/layout.h"
+#include "host/kit/navigation.h"
 #include "host/kit/node.h"
 #include "host/kit/node_pool.h"
+#include "host/kit/widgets.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +29,224 @@ namespace {
 uintptr_t chunkOf(const NodePtr& node) { return reinterpret_cast<uintptr_t>(node.get()) & ~uintptr_t{0x7FFF}; }
 
 NodePtr label() { return ZULabel::labelWithTextFont("x", "", 12); }
+
+// Blocks of several sizes taken and given back in a mixed order, with settles between (so that
+// chunks fill, empty, get room back, come first in turn and go back to the heap), and nodes made
+// and dropped beside them: no two blocks that stand at once share a byte.
+TEST(NodePool, NoTwoBlocksThatStandAtOnceShareAByte) {
+    const size_t before = node_pool::usage().blocks;
+    std::map<uintptr_t, uintptr_t> standing;  // each block's first byte and the byte past its end
+    std::vector<std::pair<void*, size_t>> blocks;
+    std::vector<NodePtr> nodes;
+    std::mt19937 random(89);
+    const size_t sizes[] = {24, 40, 100, 200, 500, 1000};
+    int overlaps = 0;
+    auto stand = [&](const void* p, size_t bytes) {
+        const auto first = reinterpret_cast<uintptr_t>(p);
+        auto next = standing.lower_bound(first);
+        if (next != standing.end() && next->first < first + bytes) ++overlaps;
+        if (next != standing.begin() && std::prev(next)->second > first) ++overlaps;
+        standing.emplace_hint(next, first, first + bytes);
+    };
+    for (int step = 0; step < 40000 && overlaps == 0; ++step) {
+        const unsigned roll = random() % 100;
+        if (roll < 40) {
+            const size_t bytes = sizes[random() % std::size(sizes)];
+            blocks.emplace_back(node_pool::allocate(bytes), bytes);
+            stand(blocks.back().first, bytes);
+        } else if (roll < 50) {
+            nodes.push_back(random() % 2 ? label() : ZUNode::node());
+            stand(nodes.back().get(), nodes.back()->kind() == NodeKind::Label ? sizeof(ZULabel) : sizeof(ZUNode));
+        } else if (roll < 88 && !blocks.empty()) {
+            const size_t at = random() % blocks.size();
+            standing.erase(reinterpret_cast<uintptr_t>(blocks[at].first));
+            node_pool::deallocate(blocks[at].first, blocks[at].second);
+            blocks[at] = blocks.back();
+            blocks.pop_back();
+        } else if (roll < 98 && !nodes.empty()) {
+            const size_t at = random() % nodes.size();
+            standing.erase(reinterpret_cast<uintptr_t>(nodes[at].get()));
+            nodes[at] = nodes.back();
+            nodes.pop_back();
+        } else {
+            node_pool::trim();
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(node_pool::usage().blocks, before + blocks.size() + nodes.size());
+    for (const auto& [p, bytes] : blocks) node_pool::deallocate(p, bytes);
+    nodes.clear();
+    EXPECT_EQ(node_pool::usage().blocks, before);
+    node_pool::trim();  // the chunks it emptied go, as after a settle
+}
+
+// A node goes on the thread that made it: one given back on another thread stops the process
+// with a message, rather than leave its block where it is unseen.
+TEST(NodePoolDeathTest, ANodeGivenBackOnAnotherThreadIsRefusedLoudly) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            NodePtr made = label();
+            std::thread([&made] { made.reset(); }).join();
+        },
+        "block 0x[0-9a-f]+ given back on a thread other than the one that made it");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
+    node_pool::trim();
+    const node_pool::Usage before = node_pool::usage();
+    {
+        std::vector<NodePtr> labels;
+        for (int i = 0; i < 20000; ++i) labels.push_back(ZULabel::labelWithTextFont("x", "", 12));
+        const node_pool::Usage held = node_pool::usage();
+        EXPECT_EQ(held.blocks, before.blocks + 20000) << "every label in a chunk, none on the heap alone";
+        EXPECT_GT(held.chunks, before.chunks);
+        EXPECT_LT(held.chunks, before.chunks + 20000 / 100) << "a chunk holds many labels";
+    }
+    EXPECT_EQ(node_pool::usage().blocks, before.blocks);
+    node_pool::trim();
+    EXPECT_LE(node_pool::usage().chunks, before.chunks + 1) << "the emptied chunks went back, one kept";
+}
+
+// Every kind of node the kit makes is made in the pools, each one block, and gives it back when
+// it goes: a long list's rows of any kind, and a window built from a layout, stand together there.
+TEST(NodePool, EveryKindOfNodeTheKitMakesTakesOneBlockAndGivesItBack) {
+    const std::vector<std::pair<const char*, std::function<NodePtr()>>> makers = {
+        {"list box", [] { return ZUListBox::boxWithWidthHeight(10, 10); }},
+        {"text box", [] { return ZUTextBox::boxWithWidthHeight(10, 10); }},
+        {"multi-page", [] { return ZUMultiPage::pageWithType(0); }},
+        {"page scroll box", [] { return ZUPageScrollBox::boxWithWidthHeight(10, 10); }},
+        {"edit", [] { return ZUEdit::edit(); }},
+        {"count-down", [] { return CountDownNode::newCountDownNode(); }},
+        {"radio group", [] { return ZURadioGroup::newZURadioGroup(); }},
+        {"frame window", [] { return FrameWindow::frameWnd(); }},
+        {"page hint", [] { return ZUPageHint::hintWithType(); }},
+        {"marked-up text", [] { return ParsedNode::getParsedNode("x", 0, 12); }},
+    };
+    for (const auto& [kind, make] : makers) {
+        const size_t before = node_pool::usage().blocks;
+        NodePtr n = make();
+        ASSERT_NE(n, nullptr) << kind;
+        EXPECT_EQ(node_pool::usage().blocks, before + 1) << kind;
+        n.reset();
+        EXPECT_EQ(node_pool::usage().blocks, before) << kind;
+    }
+    // A layout's window and its six nodes, and the window's keys of its children.
+    const size_t before = node_pool::usage().blocks;
+    NodePtr window = buildNodeFromJson(
+        R"({"kind": "window", "children": [{"kind": "label"}, {"kind": "image"}, {"kind": "textbox"}, {"kind": "listbox"},)"
+        R"( {"kind": "multipage"}, {"kind": "pagescrollbox"}]})");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getChildrenCount(), 6u);
+    EXPECT_EQ(node_pool::usage().blocks, before + 8);
+    window.reset();
+    EXPECT_EQ(node_pool::usage().blocks, before);
+}
+
+// Labels of one size, grouped by the chunk they stand in: made one at a time, a label that makes
+// the pool take a new chunk starts the next group, and the last group has one label.
+struct LabelsByChunk {
+    std::vector<std::vector<NodePtr>> chunks;
+    void makeUntilChunks(size_t count) {
+        chunks.assign(1, {});
+        for (size_t had = node_pool::usage().chunks;;) {
+            NodePtr label = ZULabel::labelWithTextFont("x", "", 12);
+            const size_t now = node_pool::usage().chunks;
+            if (now != had) chunks.emplace_back();
+            had = now;
+            chunks.back().push_back(std::move(label));
+            if (chunks.size() == count) return;
+        }
+    }
+};
+
+// A settle gives back every emptied chunk of a size but one, however the others came to be one
+// too many: emptied beside the one kept, left by the chunk with room emptying, or left when the
+// chunks with room filled up.
+TEST(NodePool, EveryEmptiedChunkOfASizeButOneGoesBackAtTheNextSettle) {
+    Host host;
+    host.call([] {
+        std::vector<NodePtr> many;
+        for (int i = 0; i < 3000; ++i) many.push_back(ZULabel::labelWithTextFont("x", "", 12));
+    });
+    const size_t base = node_pool::usage().chunks;  // with the labels' size's one emptied chunk
+    {
+        LabelsByChunk labels;
+        host.call([&] { labels.makeUntilChunks(2); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 1) << "the emptied chunk filled first";
+        host.call([&] { labels.chunks[0].clear(); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 1) << "the first chunk emptied: the one kept";
+        host.call([&] { labels.chunks[1].clear(); });
+        EXPECT_EQ(node_pool::usage().chunks, base) << "the chunk with room emptied too: one of the two goes";
+    }
+    {
+        LabelsByChunk labels;
+        host.call([&] { labels.makeUntilChunks(4); });
+        ASSERT_EQ(node_pool::usage().chunks, base + 3);
+        host.call([&] {
+            labels.chunks[3].clear();     // the only chunk with room empties, and keeps its place
+            labels.chunks[1].pop_back();  // the second gets room
+            labels.chunks[2].clear();     // and the third empties: the one kept
+        });
+        ASSERT_EQ(node_pool::usage().chunks, base + 3);
+        // The second fills: the chunk left with room is the last, empty, one too many with the third.
+        host.call([&] { labels.chunks[1].push_back(ZULabel::labelWithTextFont("x", "", 12)); });
+        EXPECT_EQ(node_pool::usage().chunks, base + 2);
+        host.call([&] {
+            labels.chunks[0].clear();
+            labels.chunks[1].clear();
+        });
+        EXPECT_EQ(node_pool::usage().chunks, base);
+    }
+}
+
+// A window of many rows drawn again in one call: the new rows and their lists of children take
+// the blocks the dropped rows gave back (emptied chunks wait for them until the host settles), and
+// every block goes back when the window closes.
+TEST(NodePool, AWindowOfManyRowsDrawnAgainInOneCallTakesTheBlocksItsRowsLeftAndGivesThemAllBack) {
+    Host host;
+    struct Shown {
+        size_t blocks = 0, chunks = 0, chunksDrawnAgain = 0;
+    };
+    // A window of `rows` rows of one child each: opened, drawn again in one call (its rows
+    // dropped and made anew), and closed.
+    auto openRedrawClose = [&host](int rows) {
+        auto fill = [rows](ZUNode& window) {
+            for (int i = 0; i < rows; ++i) {
+                auto row = ZUNode::node();
+                row->addChild(ZUNode::node(), 0, 1);
+                window.addChild(row, 0, i);
+            }
+        };
+        Shown shown;
+        host.call([&] {
+            auto window = ZUWindow::window();
+            fill(*window);
+            getRunningScene()->getUINode()->addChild(window, 0, 4301);
+        });
+        shown.blocks = node_pool::usage().blocks;
+        shown.chunks = node_pool::usage().chunks;
+        host.call([&] {
+            NodePtr window = getRunningScene()->getUINode()->getChildByTag(4301);
+            window->removeAllChildrenWithCleanup();
+            fill(*window);
+            shown.chunksDrawnAgain = node_pool::usage().chunks;
+        });
+        host.call([] { getRunningScene()->getUINode()->removeChildByTag(4301); });
+        return shown;
+    };
+    openRedrawClose(10);
+    const node_pool::Usage before = node_pool::usage();
+    const Shown shown = openRedrawClose(10000);
+    EXPECT_EQ(shown.blocks, before.blocks + 30001) << "the window, its rows, their children and the rows' lists of children";
+    EXPECT_GE(shown.chunks, before.chunks + 100) << "30,000 blocks stand in chunks";
+    EXPECT_LE(shown.chunksDrawnAgain, shown.chunks) << "the new rows stand where the dropped ones stood";
+    const node_pool::Usage after = node_pool::usage();
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_LE(after.chunks, before.chunks + 32) << "the window's chunks went back; at most an empty one of each of the 32 sizes stays";
+}
 
 // A window closed gives its chunks back to the heap at the settle, all but one of each size: the
 // one highest in memory stays, so that the heap's top is not given back to the system after every

@@ -10,11 +10,12 @@
 // ---- The process-wide caches: one thread, no lock
 // Everything runs on one thread (host/host.h), so the caches that outlive a host are touched by
 // that thread alone and none takes a lock: the kept names here (with the name last kept for the
-// text at each address), the packs and the values the hosts on a pack share
-// (host/sys/resources.h), and the modules compiled in (ModuleRegistry::compiled,
-// layer/framework/module.h: filled before main, only read after). The node memory
-// (host/kit/node_pool.h) is each thread's own. A cache that a second thread could reach would
-// have to lock, and with it every one of them; none can.
+// text at each address; the labels' font names are kept here too), the packs and the values the
+// hosts on a pack share (host/sys/resources.h), and the modules compiled in
+// (ModuleRegistry::compiled, layer/framework/module.h: filled before main, only read after). The
+// node memory (host/kit/node_pool.h) is each thread's own, and a node given back on another
+// thread than its own is refused there. A cache that a second thread could reach would have to
+// lock, and with it every one of them; none can.
 //
 // ---- Numbers for types: no "last answer" kept in a static
 // A lookup by type that is made at every press, reply or frame (Host::facility, Layer::module)

@@ -71,7 +71,7 @@ NodePtr getImageNumber(std::optional<double> number, const std::string& stripPat
 bool refillImageNumber(ZUNode& node, double number, double width, double height, std::optional<double> gap) {
     if (!std::isfinite(number) || number < 0) return false;
     int count = getNumberCount(number);
-    const std::vector<NodePtr>& digits = node.getChildren();
+    const Children digits = node.getChildren();
     if (digits.size() != static_cast<size_t>(count)) return false;
     for (const NodePtr& d : digits)
         if (d->kind() != NodeKind::Image) return false;

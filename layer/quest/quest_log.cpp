@@ -246,7 +246,9 @@ void Task::drawPage(QuestRowKind kind, int64_t page) {
     auto list = listBox(kind == QuestRowKind::Accepted);
     if (!wnd || !list || page < 1) return;
     const std::vector<stQuestListInfo>& quests = listOf(*this, kind).records();
-    list->removeChildByTag(kEmptyListLabelTag);
+    // The empty list's label, not a row: rows are numbered by their insertion, and one of a long
+    // list carries its tag.
+    if (auto empty = find<ZULabel>(list, kEmptyListLabelTag)) list->removeChild(empty);
     const int64_t first = kQuestPageLen * (page - 1) + 1;
     const int64_t last = std::min<int64_t>(kQuestPageLen * page, static_cast<int64_t>(quests.size()));
     const double width = wnd->getContentSize().width;

@@ -4,6 +4,8 @@
 #include "layer/dungeon/dungeon.h"
 #include "layer/quest/quest_fixture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,25 @@ TEST_F(QuestLogTest, RowsComeFiveAtATimeAndEachScrollToTheEndAddsTheNextFive) {
     scrollToEnd();
     EXPECT_EQ(list()->itemCount(), 7);
     EXPECT_EQ(text(rowPath(6, 1)), "[" + L("str0274") + "]Q7");
+}
+
+// Rows are numbered by their insertion, and the empty list's label is tagged 9999: in a list
+// scrolled past ten thousand rows one row is numbered so, and drawing the next page takes out the
+// label alone, never that row.
+TEST_F(QuestLogTest, ARowNumberedAsTheEmptyListsLabelStaysWhenTheNextPageIsDrawn) {
+    openLog();
+    const std::vector<ListQuest> all = quests(10005);
+    for (size_t from = 0; from < all.size(); from += 255) {
+        const size_t to = std::min(all.size(), from + 255);
+        reply(_MSG_ACTQUEST, listPart(to == all.size() ? 36 : 23, {all.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                   all.begin() + static_cast<std::ptrdiff_t>(to)}));
+    }
+    for (int page = 2; page <= 2001; ++page) scrollToEnd();
+    auto l = list();
+    ASSERT_EQ(l->itemCount(), 10005);
+    EXPECT_EQ(l->getItemAtIndex(9999)->getTag(), 9999);
+    EXPECT_EQ(l->getItemAtIndex(9999)->getParent(), l.get());
+    EXPECT_EQ(text(rowPath(9999, 1)), "[" + L("str0274") + "]Q10000");
 }
 
 TEST_F(QuestLogTest, AnEmptyAcceptedListSwitchesToPageOneOnlyOncePerOpening) {

@@ -595,7 +595,7 @@ bool VIPShopModule::refillLEVPage(ZUNode& page) {
 bool VIPShopModule::refillShopItemNode(ZUNode& cell, int index) {
     const CellLook& look = *m_look;
     const stVipGoods& good = m_stLevGoods[static_cast<size_t>(index - 1)];
-    const std::vector<NodePtr>& parts = cell.getChildren();
+    const Children parts = cell.getChildren();
     // The background button, then the badge (its label and digits) and the name.
     if (parts.size() < 3) return false;
     auto background = ZUTypeCast::castNodeToButton(parts[0]);
