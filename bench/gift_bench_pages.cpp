@@ -36,14 +36,18 @@ public:
             GetPrice::init();
         });
     }
-    // List parts of the records from..to-1, of the sub-action `sub`.
+    // List parts of the records from..to-1, of the sub-action `sub`. Their texts stay within 15
+    // bytes up to id 99,999, a string's own room, so that a row of a long list costs what a row of
+    // a short one does: with "Win 1000 battles" past it, every row from id 1,000 on paid the
+    // heap for its texts (each copy of them in the row too), a cost of the ids' digits, not of
+    // the list's length.
     static std::vector<uint8_t> achievements(uint32_t to, uint32_t from = 0, uint32_t sub = ACHIEVEMENT_EX_ACTION_SHOW_UNFINISH_LIST) {
         BodyBuilder b;
         b.u16(sub).u8(to - from);
         for (uint32_t i = from; i < to; ++i) {
             b.u32(i).u32(1000 + i).u32(500 + i % 20).u32(1).u32(i % 7).u32(6);
             b.u32(i % 2 ? 50 : 0).u32(100).u32(0).u32(0).u32(i % 2 ? 0 : 3900000200u);
-            b.str("Win " + std::to_string(i) + " battles").str("achievement " + std::to_string(i));
+            b.str("Win " + std::to_string(i) + " bouts").str("achieve " + std::to_string(i));
         }
         return b.bytes();
     }
