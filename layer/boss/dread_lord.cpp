@@ -323,7 +323,11 @@ void dreadLord::recvCallBossDataOtherAdd() {
     ZUDataTransStream* s = body();
     if (!s) return;
     const uint32_t n = s->readByte();
-    if (s->isShort() || n > kDreadLordListCap) return;
+    if (s->isShort()) return;
+    if (n > kDreadLordListCap) {
+        runShort(*s);  // traced as a cut list is
+        return;
+    }
     // The whole records before a cut are kept; a boss listed already is not listed again.
     auto& list = m_dreadLord_othercallbossdata;
     const size_t before = list.size();

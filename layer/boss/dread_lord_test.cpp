@@ -144,12 +144,16 @@ TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
         }
         boss().m_dreadLord_mycallbossdata.clear();
         boss().m_dreadLord_othercallbossdata.clear();
+        host.traceLog().clear();
         ownPart(true, mine);
         otherPart(true, others);
         help(helps);
         const size_t want = n == 50 ? 50 : 0;
         EXPECT_EQ(boss().m_dreadLord_mycallbossdata.size(), want);
         EXPECT_EQ(boss().m_dreadLord_othercallbossdata.size(), n == 50 ? 100u : 0u) << "fifty sent, fifty asking for help";
+        const auto shorts = std::count_if(host.traceLog().begin(), host.traceLog().end(),
+                                          [](const std::string& line) { return line.find(": short (") != std::string::npos; });
+        EXPECT_EQ(shorts, n == 50 ? 0 : 3) << "a list over fifty is traced as a cut one, each of the three";
     }
 }
 

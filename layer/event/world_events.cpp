@@ -262,9 +262,9 @@ void yanwu2::clearEvents() {
 void yanwu2::recvWorldEvent(ZUDataTransStream* dt) {
     CLOSE_WAIT();
     if (!dt) return;
-    uint32_t count = dt->readByte();
+    const uint32_t sent = dt->readByte();
     if (dt->isShort()) return;
-    count = std::min(count, kWorldEventPartCap);
+    const uint32_t count = std::min(sent, kWorldEventPartCap);
     // The whole part is read before it joins the list, so a cut part adds nothing.
     std::vector<stWorldEvent> part;
     part.reserve(count);
@@ -273,6 +273,9 @@ void yanwu2::recvWorldEvent(ZUDataTransStream* dt) {
         if (!e) return;
         part.push_back(std::move(*e));
     }
+    // A count above the cap keeps the first hundred; the rest are left unread, and the reply is
+    // traced as a cut one is.
+    if (sent > count) runShort(*dt);
     const bool byEnd = CLIENT_VERSION() >= 340;
     if (byEnd && m_replyEnded) clearEvents();
     m_replyEnded = false;

@@ -83,8 +83,11 @@ TEST_F(Board, ASecondReplyShowsEachEventOnce) {
 }
 
 TEST_F(Board, PartsAboveTheCapAndCutPartsAreHandled) {
+    host.traceLog().clear();
     subMessage(LuaData_USERINFO_OPEN_WORLD_EVENT, worldEventPart(std::vector<WorldEventRecord>(120, {7, 0}), 150));
     EXPECT_EQ(board().stAllWorldEvent.size(), 100u);
+    ASSERT_EQ(host.traceLog().size(), 1u) << "a count above the cap is traced";
+    EXPECT_NE(host.traceLog()[0].find(": short ("), std::string::npos) << host.traceLog()[0];
     BodyBuilder cut = worldEventPart({{7, 0}, {8, 0}}, 2);
     auto bytes = cut.bytes();
     bytes.resize(bytes.size() - 3);

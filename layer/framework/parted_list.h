@@ -79,12 +79,18 @@ bool readAllRecords(ZUDataTransStream& s, size_t n, std::vector<Record>& out) {
 
 // An 8-bit count and that many records, read whole with `read`: nothing when the count or any
 // record is cut (the body ending before the count is met cuts the list too: readAllRecords), or
-// the count is above `cap` (a list that is there is the whole list).
+// the count is above `cap` (a list that is there is the whole list). A count above the cap runs
+// the stream short as a cut list does: the reply is traced, and nothing after the records it
+// leaves unread is taken for a field.
 template <class Record, class Read>
     requires std::invocable<Read&, ZUDataTransStream&>
 std::optional<std::vector<Record>> readWholeList(ZUDataTransStream& s, Read&& read, uint32_t cap = UINT32_MAX) {
     const uint32_t n = s.readByte();
-    if (s.isShort() || n > cap) return std::nullopt;
+    if (s.isShort()) return std::nullopt;
+    if (n > cap) {
+        runShort(s);
+        return std::nullopt;
+    }
     std::vector<Record> out;
     if (!readAllRecords(s, n, out, std::forward<Read>(read)) || s.isShort()) return std::nullopt;
     return out;

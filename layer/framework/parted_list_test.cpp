@@ -167,7 +167,7 @@ TEST(PartedList, AWholeListIsTheWholeCountOrNothing) {
         {"no count", {}, 10, std::nullopt, true},
         {"the second record cut", BodyBuilder().u8(2).u32(5).str("a").u16(6).bytes(), 10, std::nullopt, true},
         {"a count above the records", BodyBuilder().u8(3).u32(5).str("a").bytes(), 10, std::nullopt, true},
-        {"a count above the cap", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 1, std::nullopt, false},
+        {"a count above the cap", BodyBuilder().u8(2).u32(5).str("a").u32(6).str("b").bytes(), 1, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
