@@ -241,8 +241,56 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
 
 namespace node_pool {
 
-void* allocate(size_t bytes) { return allocateInline(bytes); }
-void deallocate(void* p, size_t bytes) noexcept { deallocateInline(p, bytes); }
+namespace {
+// Blocks of the heap of a size that no pool carves, up to 64 KiB (a child list of 33 to 2,048
+// children, host/kit/child_list.cpp): one given back of each of eight sizes waits for the next
+// taker of its size, as one emptied chunk of each size does. A window dropped and drawn again then
+// takes none of them from the heap each time, where glibc serves a request of its large sizes only
+// after merging every small block freed since (malloc_consolidate): that was a fifth of the
+// instructions of a draw of Drill/FieldWindow/1 (60,500 against 50,200 with kept child lists).
+constexpr size_t kKeptLargest = 64 * 1024;
+struct KeptBlock {
+    size_t bytes;
+    void* block;
+};
+thread_local constinit std::array<KeptBlock, 8> t_keptBlocks{};
+
+void* takeKept(size_t bytes) noexcept {
+    for (KeptBlock& k : t_keptBlocks)
+        if (k.bytes == bytes && k.block) {
+            unpoison(k.block, bytes);
+            return std::exchange(k.block, nullptr);
+        }
+    return nullptr;
+}
+
+bool keep(void* p, size_t bytes) noexcept {
+    KeptBlock* room = nullptr;
+    for (KeptBlock& k : t_keptBlocks) {
+        if (k.bytes == bytes) {
+            if (k.block) return false;  // one of the size waits already
+            room = &k;
+            break;
+        }
+        if (!room && !k.block) room = &k;
+    }
+    if (!room) return false;
+    *room = {bytes, p};
+    poison(p, bytes);
+    return true;
+}
+}  // namespace
+
+void* allocate(size_t bytes) {
+    if (bytes > kLargest && bytes <= kKeptLargest)
+        if (void* p = takeKept(bytes)) return p;
+    return allocateInline(bytes);
+}
+
+void deallocate(void* p, size_t bytes) noexcept {
+    if (bytes > kLargest && bytes <= kKeptLargest && keep(p, bytes)) return;
+    deallocateInline(p, bytes);
+}
 
 void trim() noexcept {
     // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.

@@ -7,7 +7,9 @@
 // for the next nodes). So the pool grows with the nodes standing, however many, and shrinks when
 // a window's nodes go.
 //
-// A node's list of children takes its block here too (host/kit/child_list.h).
+// A node's list of children takes its block here too (host/kit/child_list.h). A list past 32
+// children takes a block of the heap; of those up to 64 KiB, one given back of each size waits
+// for the next list of its size (node_pool.cpp).
 //
 // Threads. Everything runs on one thread (host/sys/names.h says which caches that covers), and the
 // pools take no lock: their state is each thread's own, so that a second thread that makes nodes

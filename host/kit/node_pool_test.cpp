@@ -110,6 +110,35 @@ TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     EXPECT_LE(node_pool::usage().chunks, before.chunks + 1) << "the emptied chunks went back, one kept";
 }
 
+// A block past the pools' sizes (a child list of 64 children: 1,792 bytes) given back waits for the
+// next taker of its size, one of each size, so that a window drawn again takes no such block from
+// the heap; a second of the size goes back to the heap, and so does one past 64 KiB.
+TEST(NodePool, AHeapBlockGivenBackWaitsForTheNextOfItsSize) {
+    // The heap would hand the block it was given back to its next request of the size.
+    const auto keptNotTheHeaps = [](void* block) {
+        void* heap = ::operator new(1792);
+        const bool kept = heap != block && node_pool::allocate(1792) == block;
+        ::operator delete(heap);
+        return kept;
+    };
+    void* first = node_pool::allocate(1792);
+    node_pool::deallocate(first, 1792);
+    node_pool::trim();
+    EXPECT_TRUE(keptNotTheHeaps(first)) << "the block kept through a settle";
+    void* second = node_pool::allocate(1792);
+    ASSERT_NE(second, first);
+    node_pool::deallocate(first, 1792);
+    node_pool::deallocate(second, 1792);  // one of the size waits already: this one goes
+    EXPECT_EQ(node_pool::allocate(1792), first);
+    node_pool::deallocate(first, 1792);
+    // A list whose children pass 32 takes its room for 64 from what waits, and gives it back.
+    auto box = ZUNode::node();
+    for (int i = 0; i < 64; ++i) box->addChild(ZUNode::node());
+    box.reset();
+    EXPECT_TRUE(keptNotTheHeaps(first)) << "a list of 64 children gave back its block";
+    node_pool::deallocate(first, 1792);
+}
+
 // Every kind of node the kit makes is made in the pools, each one block, and gives it back when
 // it goes: a long list's rows of any kind, and a window built from a layout, stand together there.
 TEST(NodePool, EveryKindOfNodeTheKitMakesTakesOneBlockAndGivesItBack) {
