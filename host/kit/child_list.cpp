@@ -195,6 +195,21 @@ ZUNode* ChildList::find(int tag) const {
     return c ? c->get() : nullptr;
 }
 
+const NodePtr* ChildList::findHeld(int tag) const {
+    // A reference copied from the list's own is a plain add on one thread, where one taken from
+    // the child (shared_from_this) is an atomic step and then a read of the count just written:
+    // a fifth of the time of a view's panels switched by their tags
+    // (PlayerViews/SwitchAcrossFourFigures, 6.5 µs against 5.3).
+    if (m_size >= kIndexedChildren) {
+        ZUNode* c = find(tag);
+        if (!c) return nullptr;
+        const std::optional<size_t> at = placeOf(*c);
+        return at ? &m_at[*at] : nullptr;
+    }
+    settle();
+    return findPlace(tag);
+}
+
 ZUNode* ChildList::findOfKind(int tag, NodeKind kind) const {
     settle();
     if (m_size >= kIndexedChildren) {

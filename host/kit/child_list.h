@@ -93,6 +93,8 @@ public:
     // there); elsewhere the first added.
     void setNewestWins(bool on) { m_newestWins = on; }
     ZUNode* find(int tag) const;
+    // The same child as the list holds it, for a caller that takes a reference to it.
+    const NodePtr* findHeld(int tag) const;
     // The child find() gives when it is of this kind, else null.
     ZUNode* findOfKind(int tag, NodeKind kind) const;
     std::vector<NodePtr> allWithTag(int tag) const;

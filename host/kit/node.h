@@ -132,8 +132,8 @@ public:
     // The same taking the caller's reference over (a node made for the parent).
     void addChild(NodePtr&& child, int z = 0, int tag = -1);
     NodePtr getChildByTag(int tag) const {
-        ZUNode* c = m_children.find(tag);
-        return c ? c->shared_from_this() : nullptr;
+        const NodePtr* c = m_children.findHeld(tag);
+        return c ? *c : nullptr;
     }
     // The same child as a plain pointer, taking no reference: for code that only looks at the
     // child or sets it while the tree holds it.
