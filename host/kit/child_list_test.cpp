@@ -296,7 +296,7 @@ TEST(ChildPlaces, AChildPutBackOrMovedWhileItsParentIsClearedStandsWhereItWasPut
         clear(*list);
         auto fresh = ZUNode::node();
         fresh->addChild(ZUNode::node());
-        EXPECT_EQ(fresh->getChildrenCount(), 1u) << "a node made now takes a kept child list with nothing in it";
+        EXPECT_EQ(fresh->getChildrenCount(), 1u) << "a node made now may take the block the clear gave back: nothing of the old children is in it";
         EXPECT_EQ(back->getParent(), list.get());
         EXPECT_EQ(list->childByTag(70), back.get());
         EXPECT_EQ(moved->getParent(), other.get());

@@ -246,8 +246,8 @@ namespace {
 // children, host/kit/child_list.cpp): one given back of each of eight sizes waits for the next
 // taker of its size, as one emptied chunk of each size does. A window dropped and drawn again then
 // takes none of them from the heap each time, where glibc serves a request of its large sizes only
-// after merging every small block freed since (malloc_consolidate): that was a fifth of the
-// instructions of a draw of Drill/FieldWindow/1 (60,500 against 50,200 with kept child lists).
+// after merging every small block freed since (malloc_consolidate): a fifth of the instructions
+// of a draw of Drill/FieldWindow/1 (60,500 a reply without the kept blocks, 49,600 with).
 constexpr size_t kKeptLargest = 64 * 1024;
 struct KeptBlock {
     size_t bytes;
