@@ -300,7 +300,9 @@ void trim() noexcept {
 Usage usage() {
     size_t blocks = t_blocksElsewhere;
     for (const SizePool& pool : t_pools) blocks += pool.held;
-    return {t_chunks, blocks};
+    const size_t kept = static_cast<size_t>(
+        std::count_if(t_keptBlocks.begin(), t_keptBlocks.end(), [](const KeptBlock& k) { return k.block != nullptr; }));
+    return {t_chunks, blocks, kept};
 }
 
 }  // namespace node_pool

@@ -61,6 +61,7 @@ void trim() noexcept;
 struct Usage {
     size_t chunks = 0;      // chunks taken from the heap and not given back
     size_t blocks = 0;      // blocks of those chunks that nodes (and their lists of children) hold
+    size_t heapBlocksKept = 0;  // blocks of the heap given back and waiting for the next of their size
 };
 Usage usage();
 

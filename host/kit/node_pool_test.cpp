@@ -121,6 +121,7 @@ TEST(NodePool, AHeapBlockGivenBackWaitsForTheNextOfItsSize) {
         ::operator delete(heap);
         return kept;
     };
+    const size_t keptBefore = node_pool::usage().heapBlocksKept;
     void* first = node_pool::allocate(1792);
     node_pool::deallocate(first, 1792);
     node_pool::trim();
@@ -137,6 +138,22 @@ TEST(NodePool, AHeapBlockGivenBackWaitsForTheNextOfItsSize) {
     box.reset();
     EXPECT_TRUE(keptNotTheHeaps(first)) << "a list of 64 children gave back its block";
     node_pool::deallocate(first, 1792);
+    EXPECT_EQ(node_pool::usage().heapBlocksKept, keptBefore + 1);
+    // Up to 64 KiB a block waits; one past it goes back to the heap, and so does one past 1,024
+    // bytes no pool carves once eight sizes wait.
+    const auto keptAfterGivingBack = [](size_t bytes) {
+        const size_t before = node_pool::usage().heapBlocksKept;
+        node_pool::deallocate(node_pool::allocate(bytes), bytes);
+        return node_pool::usage().heapBlocksKept - before;
+    };
+    EXPECT_EQ(keptAfterGivingBack(65536), 1u) << "64 KiB";
+    EXPECT_EQ(keptAfterGivingBack(65537), 0u) << "past 64 KiB";
+    EXPECT_EQ(keptAfterGivingBack(1025), 1u) << "the smallest the heap gives";
+    EXPECT_EQ(keptAfterGivingBack(1024), 0u) << "a pool's";
+    std::vector<std::pair<void*, size_t>> taken;
+    for (size_t bytes = 2048; bytes <= 2048 + 8 * 64; bytes += 64) taken.push_back({node_pool::allocate(bytes), bytes});
+    for (auto [p, bytes] : taken) node_pool::deallocate(p, bytes);
+    EXPECT_EQ(node_pool::usage().heapBlocksKept, 8u) << "eight sizes wait at most";
 }
 
 // Every kind of node the kit makes is made in the pools, each one block, and gives it back when
