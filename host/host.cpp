@@ -21,6 +21,7 @@
 #include <variant>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 
 struct WireIn {
     wire::FrameDecoder decoder;
@@ -63,10 +64,13 @@ Host::~Host() {
     // The newest first: a facility that asked for another as it was made was kept after it, and
     // goes before it. One asked for as they go is made anew and kept last, so it goes next; the
     // table stands until the last has gone.
+    m_facilitiesGoing = true;
     while (!m_facilities.empty()) {
         KeptFacility last = std::move(m_facilities.back());
         m_facilities.pop_back();
         m_facilityAt[last.number] = nullptr;
+        if (last.number >= m_timesGone.size()) m_timesGone.resize(m_facilityAt.size(), 0);
+        ++m_timesGone[last.number];
         last.made.reset();
     }
     if (wasCurrent == this) {
@@ -88,6 +92,16 @@ void* Host::keepFacility(size_t number, std::shared_ptr<void> made) {
     m_facilityAt[number] = made.get();
     m_facilities.push_back({number, std::move(made)});
     return m_facilityAt[number];
+}
+
+void Host::refuseIfGoneTwice(size_t number, const std::type_info& type) const {
+    if (number >= m_timesGone.size() || m_timesGone[number] < 2) return;
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::fprintf(stderr, "host: the facility %s is asked for as its host goes, after it went twice; facilities that ask for each other as they go would go on for ever\n",
+                 status == 0 && name ? name : type.name());
+    std::free(name);
+    std::abort();
 }
 
 void Host::setSceneRunning(bool running) {

@@ -202,9 +202,14 @@ private:
     // lookup is the few instructions its callers take in.
     template <class T>
     [[gnu::noinline]] T& makeFacility(size_t number) {
+        if (m_facilitiesGoing) refuseIfGoneTwice(number, typeid(T));
         return *static_cast<T*>(keepFacility(number, std::make_shared<T>()));
     }
     void* keepFacility(size_t number, std::shared_ptr<void> made);
+    // As the host goes, a facility asked for after it went is made anew once, and goes again; one
+    // asked for after it went twice would go on for ever (facilities that ask for each other as
+    // they go): the process stops with a message naming it.
+    void refuseIfGoneTwice(size_t number, const std::type_info& type) const;
     Host* m_previous = nullptr;
     HostSettings m_settings;
     std::unique_ptr<ZUDataTransThread> m_sender;
@@ -240,6 +245,8 @@ private:
     };
     std::vector<KeptFacility> m_facilities;  // in the order made
     std::vector<void*> m_facilityAt;          // by the type's number; null: none made
+    bool m_facilitiesGoing = false;           // the host is letting its facilities go
+    std::vector<uint8_t> m_timesGone;         // by the type's number: how often it went as they go
     static inline Host* s_current = nullptr;
 };
 

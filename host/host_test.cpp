@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,6 +67,26 @@ struct AsksForLast {
     ~AsksForLast() { asked(How, own).facility<Last<How>>(); }
 };
 
+// A facility that goes before the one made before it, which asks for it as it goes: the one asked
+// for is made anew, since the first has gone. Each counts the ones made and gone.
+int g_earlierMade = 0, g_earlierGone = 0;
+struct Earlier {
+    Earlier() { ++g_earlierMade; }
+    ~Earlier() { ++g_earlierGone; }
+};
+struct AsksForEarlierAsItGoes {
+    ~AsksForEarlierAsItGoes() { Host::current()->facility<Earlier>(); }
+};
+
+// Two facilities that ask for each other as they go.
+struct Pong;
+struct Ping {
+    ~Ping() { Host::current()->facility<Pong>(); }
+};
+struct Pong {
+    ~Pong() { Host::current()->facility<Ping>(); }
+};
+
 }  // namespace
 
 // A facility is its host's: a host made where one stood before, or beside another, finds none but
@@ -101,12 +123,41 @@ TEST(HostFacilities, AFacilityMayAskForOthersAsItIsMadeAndAsItGoes) {
 
 // The facilities go newest first: one that asked for another as it was made goes before it.
 TEST(HostFacilities, AFacilityGoesBeforeTheOneItAskedForAsItWasMade) {
+    g_keptGone = g_keeperSawKeptGone = false;  // whatever a run before this one left
     {
         Host host;
         host.facility<Keeper>();
     }
     EXPECT_TRUE(g_keptGone);
     EXPECT_FALSE(g_keeperSawKeptGone);
+}
+
+// A facility that has gone is not found by one that asks for it later as the host goes: it is made
+// anew, and goes in its turn.
+TEST(HostFacilities, AFacilityThatWentIsMadeAnewForOneThatAsksForItLaterAsTheHostGoes) {
+    g_earlierMade = g_earlierGone = 0;
+    {
+        Host host;
+        host.facility<AsksForEarlierAsItGoes>();
+        host.facility<Earlier>();  // newer: goes first
+        ASSERT_EQ(g_earlierMade, 1);
+    }
+    EXPECT_EQ(g_earlierMade, 2) << "made anew for the one that asked for it after it went";
+    EXPECT_EQ(g_earlierGone, 2);
+}
+
+// Facilities that ask for each other as they go would make each other for ever: the process stops
+// with a message naming the one asked for after it went twice (and not by the alarm that bounds
+// the child, should they go on).
+TEST(HostFacilitiesDeathTest, FacilitiesThatAskForEachOtherAsTheyGoStopTheProcessNamingOne) {
+    EXPECT_DEATH(
+        {
+            ::alarm(10);
+            Host host;
+            host.facility<Ping>();
+            host.facility<Pong>();
+        },
+        "host: the facility \\(anonymous namespace\\)::Pong is asked for as its host goes, after it went twice");
 }
 
 // A host lets its facilities go while it is whole and current, until none is left: what one asks
