@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +19,8 @@ namespace node_pool::detail {
 // the pool keeps its free blocks, its carving and its count (see SizePool), and these three
 // fields are left as they were.
 struct Chunk {
-    SizePool* owner;
-    Chunk* prev;       // in the owner's chunks with room
+    uint64_t thread;   // the number of the thread whose pools made it (threadNumber)
+    Chunk* prev;       // in its pool's chunks with room
     Chunk* next;
     FreeBlock* freed;  // blocks given back, the last first
     char* fresh;       // the first block never handed out
@@ -64,6 +65,28 @@ constexpr auto kBlocksInAChunk = [] {
     for (size_t cls = 0; cls < blocks.size(); ++cls) blocks[cls] = static_cast<uint32_t>((kChunkBytes - kFirstBlock) / blockBytesOf(cls));
     return blocks;
 }();
+
+// Each thread that takes a chunk or keeps a heap block is numbered, once, from 1: a number no later
+// thread has, even one that takes over an ended thread's storage (and so the same pools at the
+// same addresses). 0 while the thread has taken nothing. The same thread, numbered, gives back
+// what no node holds as it ends (releaseIdle).
+std::atomic<uint64_t> s_threadsNumbered{0};
+thread_local constinit uint64_t t_thread = 0;
+
+struct ThreadEnd {
+    ~ThreadEnd() { node_pool::releaseIdle(); }
+};
+
+uint64_t threadNumber() noexcept {
+    if (t_thread == 0) [[unlikely]] {
+        t_thread = s_threadsNumbered.fetch_add(1, std::memory_order_relaxed) + 1;
+        // Reached once a thread, so never again once it has gone: its nodes released later in the
+        // thread's end find the number still set.
+        thread_local ThreadEnd end;
+        (void)end;
+    }
+    return t_thread;
+}
 
 // A block of a chunk another thread's pools made (see the top of node_pool.h).
 [[noreturn, gnu::cold]] void refuseForeignBlock(const void* p) noexcept {
@@ -129,10 +152,10 @@ void toEmptied(SizePool& pool, Chunk* c, size_t cls) {
 // Whether the only chunk with room is an emptied one (the one of its size that stays).
 bool onlyChunkWithRoomEmptied(const SizePool& pool) { return pool.withRoom && pool.held == 0 && !pool.withRoom->next; }
 
-Chunk* newChunk(SizePool& pool, size_t blockBytes) {
+Chunk* newChunk(size_t blockBytes) {
     void* memory = ::operator new(kChunkBytes, std::align_val_t{kChunkBytes});
     ++t_chunks;
-    auto* c = new (memory) Chunk{&pool, nullptr, nullptr, nullptr, nullptr, 0, static_cast<uint32_t>(blockBytes)};
+    auto* c = new (memory) Chunk{threadNumber(), nullptr, nullptr, nullptr, nullptr, 0, static_cast<uint32_t>(blockBytes)};
     c->fresh = firstBlock(c);
     poison(c->fresh, kChunkBytes - kFirstBlock);
     return c;
@@ -185,7 +208,7 @@ void* allocateFilling(SizePool& pool, size_t cls, size_t bytes) {
     if (pool.room == 0) {
         Chunk* c = pool.empty;
         if (c) pool.empty = c->next;
-        else c = newChunk(pool, blockBytesOf(cls));
+        else c = newChunk(blockBytesOf(cls));
         link(pool, c);
         takeUp(pool, cls);
     }
@@ -218,7 +241,7 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
         takeUp(pool, cls);
         return;
     }
-    if (c->owner != &pool) refuseForeignBlock(p);
+    if (c->thread != t_thread) refuseForeignBlock(p);
     const bool wasFull = !hasRoom(c);
     unpoison(p, sizeof(FreeBlock));
     c->freed = new (p) FreeBlock{c->freed};
@@ -246,8 +269,8 @@ namespace {
 // children, host/kit/child_list.cpp): one given back of each of eight sizes waits for the next
 // taker of its size, as one emptied chunk of each size does. A window dropped and drawn again then
 // takes none of them from the heap each time, where glibc serves a request of its large sizes only
-// after merging every small block freed since (malloc_consolidate): a fifth of the instructions
-// of a draw of Drill/FieldWindow/1 (60,500 a reply without the kept blocks, 49,600 with).
+// after merging every small block freed since (malloc_consolidate): docs/performance.md, "A node's
+// children in a block of the pools", has what that saves.
 constexpr size_t kKeptLargest = 64 * 1024;
 struct KeptBlock {
     size_t bytes;
@@ -275,6 +298,7 @@ bool keep(void* p, size_t bytes) noexcept {
         if (!room && !k.block) room = &k;
     }
     if (!room) return false;
+    threadNumber();  // what waits goes when the thread ends
     *room = {bytes, p};
     poison(p, bytes);
     return true;
@@ -295,6 +319,36 @@ void deallocate(void* p, size_t bytes) noexcept {
 void trim() noexcept {
     // Mostly nothing is due: the work stays out of line, so that this check is all a settle costs.
     if (t_emptied != 0) trimChunks(std::exchange(t_emptied, 0));
+}
+
+void releaseIdle() noexcept {
+    for (size_t cls = 0; cls < t_pools.size(); ++cls) {
+        SizePool& pool = t_pools[cls];
+        for (Chunk* c = std::exchange(pool.empty, nullptr); c;) deleteChunk(std::exchange(c, c->next));
+        // A chunk with room behind the first that no node holds (left there when a full chunk got
+        // room back and came first), then the first, whose count is the pool's.
+        for (Chunk* c = pool.withRoom ? pool.withRoom->next : nullptr; c;) {
+            Chunk* const next = c->next;
+            if (c->held == 0) {
+                unlink(pool, c);
+                deleteChunk(c);
+            }
+            c = next;
+        }
+        if (pool.withRoom && pool.held == 0) {
+            Chunk* const c = pool.withRoom;
+            unlink(pool, c);
+            takeUp(pool, cls);
+            deleteChunk(c);
+        }
+    }
+    t_emptied = 0;
+    for (KeptBlock& k : t_keptBlocks) {
+        if (!k.block) continue;
+        unpoison(k.block, k.bytes);
+        ::operator delete(k.block);
+        k = {};
+    }
 }
 
 Usage usage() {

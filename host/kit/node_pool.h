@@ -16,7 +16,10 @@
 // (a tool, a test) makes them in pools of its own and shares nothing with the first. A node goes
 // on the thread that made it. A block given back on another thread is refused loudly: the process
 // stops with a message naming it (giving it to the pool it came from would need the lock the pools
-// do without, and leaving it where it is would be a leak that no one sees). Blocks of the heap
+// do without, and leaving it where it is would be a leak that no one sees). That holds too for a
+// node that outlives its thread, on a later thread that takes over the ended one's storage: a
+// chunk knows its thread by a number no other thread has. A thread gives back, as it ends, what of
+// its pools no node holds (releaseIdle); the chunks its living nodes hold stay. Blocks of the heap
 // (larger than any pool's) are the heap's, and go back on any thread.
 //
 // Under AddressSanitizer the pools run as in any other build, with what no node holds poisoned: a
@@ -56,6 +59,11 @@ inline void deallocateInline(void* p, size_t bytes) noexcept;
 // call and its deferred work have run. It looks only at the sizes where a chunk emptied since the
 // last trim: after a call that freed no chunk it returns at once.
 void trim() noexcept;
+
+// Gives back to the heap every chunk of this thread's pools that no node holds (the one of each
+// size that a trim keeps too) and every heap block waiting for the next of its size: what a thread
+// that made nodes does as it ends, so that it leaves only what its living nodes hold.
+void releaseIdle() noexcept;
 
 // What the pool of this thread holds, for tests and benchmarks.
 struct Usage {

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#if defined(NODE_POOL_POISONS)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -94,6 +100,70 @@ TEST(NodePoolDeathTest, ANodeGivenBackOnAnotherThreadIsRefusedLoudly) {
     GTEST_FLAG_SET(death_test_style, style);
 }
 
+// A node outlives the thread that made it; a later thread, which takes over the ended one's storage
+// (and so its pools, at the same addresses) and has a label of its own standing, releases it: the
+// block is refused as from any other thread, not taken into the later thread's pools.
+TEST(NodePoolDeathTest, ANodeThatOutlivesItsThreadIsRefusedOnALaterThreadInItsStorage) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            NodePtr outlives;
+            const void* storage = nullptr;
+            std::thread([&] {
+                outlives = label();
+                storage = &node_pool::detail::t_pools;
+            }).join();
+            std::thread([&] {
+                NodePtr own = label();
+                std::fprintf(stderr, "%s\n", &node_pool::detail::t_pools == storage ? "same storage" : "other storage");
+                outlives.reset();
+            }).join();
+        },
+        "same storage\n.*block 0x[0-9a-f]+ given back on a thread other than the one that made it");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// The heap's bytes in use, in every arena (what the sanitizer's allocator counts under it).
+size_t heapInUse() {
+#if defined(NODE_POOL_POISONS)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+// A thread that made nodes and dropped them gives back, as it ends, what its pools hold for the
+// next nodes: the emptied chunks, the one of each size a settle keeps, and the heap blocks kept
+// for the next list of their size. Two hundred short threads that each make and drop a node of
+// 2,049 children (chunks of many children, and a list of children through every size kept) leave
+// the heap as it was; without it each leaves some hundreds of KB.
+TEST(NodePool, AThreadThatEndsGivesBackWhatNoNodeHolds) {
+    const auto oneNodeOfManyChildren = [] {
+        NodePtr box = ZUNode::node();
+        for (int i = 0; i < 2049; ++i) box->addChild(ZUNode::node());
+        EXPECT_EQ(box->getChildrenCount(), 2049u);
+        EXPECT_GT(node_pool::usage().chunks, 0u);
+        box.reset();
+        EXPECT_GT(node_pool::usage().chunks, 0u) << "kept for the next nodes until the thread ends";
+        EXPECT_GT(node_pool::usage().heapBlocksKept, 0u);
+    };
+    std::thread(oneNodeOfManyChildren).join();  // the heap's arenas made once
+    const size_t before = heapInUse();
+    for (int i = 0; i < 200; ++i) std::thread(oneNodeOfManyChildren).join();
+    const size_t after = heapInUse();
+    EXPECT_LT(after, before + 256 * 1024) << (after - before) / 1024 << " KiB more in use";
+    // On a thread that stays, the same: nothing kept once it gives back what no node holds, and
+    // what a living node holds stays.
+    const auto standing = ZULabel::labelWithTextFont("x", "", 12);
+    oneNodeOfManyChildren();
+    node_pool::releaseIdle();
+    EXPECT_EQ(node_pool::usage().heapBlocksKept, 0u);
+    EXPECT_GE(node_pool::usage().chunks, 1u) << "the standing label's chunk";
+    EXPECT_EQ(standing->getString(), "x");
+}
+
 TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
     node_pool::trim();
     const node_pool::Usage before = node_pool::usage();
@@ -121,7 +191,8 @@ TEST(NodePool, AHeapBlockGivenBackWaitsForTheNextOfItsSize) {
         ::operator delete(heap);
         return kept;
     };
-    const size_t keptBefore = node_pool::usage().heapBlocksKept;
+    node_pool::releaseIdle();  // none waits, whatever ran before
+    ASSERT_EQ(node_pool::usage().heapBlocksKept, 0u);
     void* first = node_pool::allocate(1792);
     node_pool::deallocate(first, 1792);
     node_pool::trim();
@@ -138,7 +209,7 @@ TEST(NodePool, AHeapBlockGivenBackWaitsForTheNextOfItsSize) {
     box.reset();
     EXPECT_TRUE(keptNotTheHeaps(first)) << "a list of 64 children gave back its block";
     node_pool::deallocate(first, 1792);
-    EXPECT_EQ(node_pool::usage().heapBlocksKept, keptBefore + 1);
+    EXPECT_EQ(node_pool::usage().heapBlocksKept, 1u);
     // Up to 64 KiB a block waits; one past it goes back to the heap, and so does one past 1,024
     // bytes no pool carves once eight sizes wait.
     const auto keptAfterGivingBack = [](size_t bytes) {
