@@ -4,10 +4,14 @@
 #include "host/sys/resources.h"
 #include "layer/framework/layer.h"
 
-#include <memory>
-#include <string_view>
-#include <vector>
+#include <cstdint>
 #include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 std::string_view moduleNameIn(std::string_view path) {
     const size_t slash = path.find_last_of('/');
@@ -57,42 +61,74 @@ bool loadModule(Layer& layer, std::string_view module) {
     return ran || ranBefore;
 }
 
-// A line of the module list as the pack resolves it: a module file, or what the loader traces
-// for the line instead (nothing for an empty line).
+// A line of the module list as a stream reads it: up to a line feed, which it drops; the last one
+// may lack it.
+std::string_view nextLine(std::string_view& text) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return line;
+}
+
+// A list line that loads nothing, other than an empty one, is traced: the first few each with its
+// number, the rest in one line with their count, so that a list of millions of them neither takes
+// a trace line (nor the memory of one) for each.
+constexpr size_t kBadLinesTraced = 10;
+
+// The lines of the module list as the pack resolves them, in order: each that names a module file
+// of the pack, and the first few that load nothing, with what the loader traces for each. Eight
+// bytes a line that names a module (lines that take five bytes at least, with their line feed),
+// so that a list of up to the 16 MiB a file read whole may hold is held in less than twice its
+// size.
 struct ListLine {
-    size_t number;
-    const std::string* full = nullptr;  // the module file (the pack's path, kept while the process runs)
-    std::string trace;
-    std::string_view module;  // the module it stands for, in *full
+    uint32_t number;
+    uint32_t at;  // 1 + its place in `modules`; 0: a line that loads nothing, whose trace is next in `traces`
 };
 struct ModuleList {
     std::vector<ListLine> lines;
-    size_t listed = 0;  // the lines long enough to name a module
+    // Each module file the list names, once: the module it stands for, in the pack's path (kept
+    // while the process runs).
+    std::vector<std::string_view> modules;
+    std::vector<std::string> traces;
+    size_t untraced = 0;  // the lines past the first few that load nothing
+    size_t listed = 0;    // the lines long enough to name a module
 };
 
 ModuleList readList(const Resources& pack, const std::string& listName, std::string_view text) {
     ModuleList out;
+    size_t longLines = 0;
+    for (std::string_view rest = text; !rest.empty();) longLines += nextLine(rest).size() >= 4;
+    out.lines.reserve(longLines + kBadLinesTraced);  // the lines that may name a module, and the first few short ones
     std::string path(kModuleFolder);
     const size_t folder = path.size();
-    size_t number = 0;
-    auto at = [&] { return listName + " line " + std::to_string(number); };
+    std::unordered_map<const std::string*, uint32_t> fileAt;
+    uint32_t number = 0;
+    const auto skipped = [&](std::string_view trace) {
+        if (out.traces.size() == kBadLinesTraced) {
+            ++out.untraced;
+            return;
+        }
+        out.traces.push_back("loader: " + listName + " line " + std::to_string(number) + " \"" + std::string(trace));
+        out.lines.push_back(ListLine{number, 0});
+    };
     while (!text.empty()) {
-        // A line as a stream reads it: up to a line feed, which it drops; the last one may lack it.
-        const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ListLine& l = out.lines.emplace_back(ListLine{++number, nullptr, {}, {}});
+        const std::string_view line = nextLine(text);
+        ++number;
         if (line.size() < 4) {  // measured as read: a CR still counts
-            if (!line.empty() && line != "\r") l.trace = "loader: " + at() + " \"" + shown(line) + "\" is shorter than 4 bytes; skipped";
+            if (!line.empty() && line != "\r") skipped(shown(line) + "\" is shorter than 4 bytes; skipped");
             continue;
         }
         ++out.listed;
         path.resize(folder);
         path += line;
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-        l.full = pack.lookup(path);
-        if (l.full) l.module = moduleNameIn(*l.full);
-        else l.trace = "loader: " + at() + " \"" + shown(path) + "\" is not in the pack; skipped";
+        if (const std::string* full = pack.lookup(path)) {
+            const auto [at, added] = fileAt.try_emplace(full, static_cast<uint32_t>(out.modules.size() + 1));
+            if (added) out.modules.push_back(moduleNameIn(*full));
+            out.lines.push_back(ListLine{number, at->second});
+        } else {
+            skipped(shown(path) + "\" is not in the pack; skipped");
+        }
     }
     return out;
 }
@@ -122,20 +158,33 @@ void setRequireSearchPath() {
     const std::shared_ptr<const ModuleList> lines = pack.addsFiles() ? resolve() : pack.shared<ModuleList>(listName, resolve);
     if (!lines) return;
 
+    size_t traced = 0;
+    // A line that names a module file an earlier line named runs nothing (the module ran, or is
+    // none); the first few such say so as the first did, the rest are counted.
+    std::vector<uint8_t> named(lines->modules.size(), 0);
+    size_t again = 0;
     for (const ListLine& line : lines->lines) {
-        if (!line.full) {
-            if (!line.trace.empty()) hostTrace(line.trace);
+        if (line.at == 0) {
+            hostTrace(lines->traces[traced++]);
             continue;
         }
-        auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(line.module) + ")"; };
+        if (std::exchange(named[line.at - 1], 1) != 0 && ++again > kBadLinesTraced) continue;
+        const std::string_view name = lines->modules[line.at - 1];
+        auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(name) + ")"; };
         // A module that throws in its load is contained (it keeps what it registered before).
         try {
-            if (!loadModule(*layer, line.module)) __G__TRACKBACK__(module() + ": no such module");
+            if (!loadModule(*layer, name)) __G__TRACKBACK__(module() + ": no such module");
         } catch (const std::exception& e) {
             hostContained("loader: " + module() + ": " + e.what());
         } catch (...) {
             hostContained("loader: " + module() + ": unknown error");
         }
     }
+    if (lines->untraced > 0)
+        hostTrace("loader: " + listName + ": " + std::to_string(lines->untraced) +
+                  " more lines skipped, shorter than 4 bytes or not in the pack");
+    if (again > kBadLinesTraced)
+        hostTrace("loader: " + listName + ": " + std::to_string(again - kBadLinesTraced) +
+                  " more lines skipped, naming a module file an earlier line named");
     if (lines->listed == 0) hostTrace("loader: the module list " + listName + " names no module");
 }

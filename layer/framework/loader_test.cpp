@@ -88,6 +88,25 @@ protected:
             if (line.rfind("loader: ", 0) == 0 || line.rfind("module ", 0) == 0) trace.push_back(line);
         return log;
     }
+    // A start in a child bounded in time and memory (tests/support/bounded_child.h): the modules
+    // loaded, then the host's trace. It is the child's first start on the pack: this process
+    // never starts on it in a test that asks this, so no child shares it.
+    ChildRun startInAChild(unsigned seconds, size_t moreBytes = size_t{256} << 20) {
+        return runBoundedChild(
+            [&] {
+                Host host;
+                host.settings().loadAni = 400 + 175;
+                host.loadResourcePack(dir.string());
+                Layer layer(host, registry);
+                layer.start();
+                std::string out = "loaded:";
+                for (const std::string& module : layer.loadedModules()) out += " " + module;
+                out += "\n";
+                for (const std::string& line : host.traceLog()) out += line + "\n";
+                return out;
+            },
+            seconds, moreBytes);
+    }
 
     fs::path dir;
     ModuleRegistry registry;
@@ -225,23 +244,62 @@ TEST_F(Loader, AListThatIsNoRegularFileOrTooLargeLoadsNothingAndIsTracedOnce) {
         const std::string plain = retypedIndex(std::string(std::istreambuf_iterator<char>(written), {}), "koducfg_res1.ini", 8);
         ASSERT_FALSE(plain.empty()) << c.what;
         std::ofstream(index) << plain;
-        // The child's first start on the pack: this process never starts on it, so no child shares it.
-        const ChildRun start = runBoundedChild(
-            [&] {
-                Host host;
-                host.settings().loadAni = 400 + 175;
-                host.loadResourcePack(dir.string());
-                Layer layer(host, registry);
-                layer.start();
-                std::string out = "loaded:";
-                for (const std::string& module : layer.loadedModules()) out += " " + module;
-                out += "\n";
-                for (const std::string& line : host.traceLog()) out += line + "\n";
-                return out;
-            },
-            1);
+        const ChildRun start = startInAChild(1);
         EXPECT_TRUE(start.finished) << c.what << ": " << start.why;
         EXPECT_EQ(start.text, "loaded:\n" + c.trace + "\n") << c.what;
+    }
+}
+
+// A list of the 16777216 bytes a file read whole may hold is read within a few times its size
+// whatever its lines (each start runs in a child stopped after ten seconds or 64 MiB more), and
+// its lines that load nothing are traced: the first ten that name no module of the pack each with
+// its number, and the first ten that name a module again as a module listed twice is, the rest of
+// each kind in one line with their count.
+TEST_F(Loader, AListOfMillionsOfLinesIsReadWithinAFewTimesItsSizeAndItsBadLinesTracedTenThenCounted) {
+    constexpr size_t kList = 16777216;
+    const auto between = [](const std::string& line) {  // modA, then `line` over and over, then modB
+        const size_t n = (kList - 10) / line.size();
+        std::string list = "modA\n";
+        list.reserve(kList);
+        for (size_t i = 0; i < n; ++i) list += line;
+        return list + std::string(kList - 10 - n * line.size(), '\n') + "modB\n";
+    };
+    const auto shortLine = [](int number) {
+        return "loader: common/kodu/koducfg_res1.ini line " + std::to_string(number) + " \"x\" is shorter than 4 bytes; skipped\n";
+    };
+    std::string tenShort;
+    for (int number = 2; number <= 11; ++number) tenShort += shortLine(number);
+    struct Case {
+        const char* what;
+        std::string list;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"empty lines", between("\n"), "loaded: modA modB\n"},
+        {"lines of two bytes", between("x\n"),
+         "loaded: modA modB\n" + tenShort +
+             "loader: common/kodu/koducfg_res1.ini: 8388593 more lines skipped, shorter than 4 bytes or not in the pack\n"},
+        {"lines of a module missing from the pack", between("nosuchmod\n"),
+         "loaded: modA modB\n" + [] {
+             std::string out;
+             for (int number = 2; number <= 11; ++number)
+                 out += "loader: common/kodu/koducfg_res1.ini line " + std::to_string(number) +
+                        " \"common/kodu/nosuchmod\" is not in the pack; skipped\n";
+             return out;
+         }() + "loader: common/kodu/koducfg_res1.ini: 1677710 more lines skipped, shorter than 4 bytes or not in the pack\n"},
+        {"lines that name a module", between("modA\n"),
+         "loaded: modA modB\n" + [] {
+             std::string out;
+             for (int i = 0; i < 10; ++i) out += "module modA is listed twice; it runs once\n";
+             return out;
+         }() + "loader: common/kodu/koducfg_res1.ini: 3355431 more lines skipped, naming a module file an earlier line named\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.list.size(), kList) << c.what;
+        writeList("koducfg_res1.ini", c.list);
+        const ChildRun start = startInAChild(10, size_t{64} << 20);
+        EXPECT_TRUE(start.finished) << c.what << ": " << start.why;
+        EXPECT_EQ(start.text, c.want) << c.what;
     }
 }
 
