@@ -33,7 +33,10 @@ namespace fs = std::filesystem;
 class ResourcePack : public ::testing::Test {
 protected:
     ResourcePack() {
-        dir = fs::temp_directory_path() / ("pack-" + std::to_string(::getpid()) + "-" +
+        // A folder of its own each run: a pack at a path that an earlier run in this process set
+        // as a root would be shared (and watched) from the first host on.
+        static int runs = 0;
+        dir = fs::temp_directory_path() / ("pack-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "img");
         fs::create_directories(dir / "layouts");
