@@ -34,9 +34,8 @@ void prefetchNode(const ZUNode* n) {
 ChildList::~ChildList() {
     if (!m_at) return;
     // A row's children stand apart in memory, and each is read in several places as it goes:
-    // asked for some children ahead, their reads overlap rather than wait one after another. That
-    // buys about a tenth of a long list's parts drawn over the rows they replace
-    // (HallPages/AchieveParts/10000).
+    // asked for some children ahead, their reads overlap rather than wait one after another
+    // (docs/performance.md, "Clears that ask for rows ahead", has what that buys).
     constexpr uint32_t kAhead = 8;
     for (uint32_t i = 0; i < m_size && i < kAhead; ++i) prefetchNode(m_at[i].get());
     for (uint32_t i = 0; i < m_size; ++i) {
@@ -197,9 +196,8 @@ ZUNode* ChildList::find(int tag) const {
 
 const NodePtr* ChildList::findHeld(int tag) const {
     // A reference copied from the list's own is a plain add on one thread, where one taken from
-    // the child (shared_from_this) is an atomic step and then a read of the count just written:
-    // a fifth of the time of a view's panels switched by their tags
-    // (PlayerViews/SwitchAcrossFourFigures, 6.5 µs against 5.3).
+    // the child (shared_from_this) is an atomic step and then a read of the count just written
+    // (docs/performance.md, "Children found at their places", has what that costs).
     if (m_size >= kIndexedChildren) {
         ZUNode* c = find(tag);
         if (!c) return nullptr;
@@ -216,9 +214,9 @@ ZUNode* ChildList::findOfKind(int tag, NodeKind kind) const {
         ZUNode* c = find(tag);
         return c && c->m_kind == kind ? c : nullptr;
     }
-    // Read from the key, so that none of the child is read until it is used: 2 to 4 % of a boss
-    // list's refresh at 4,000 rows (Bosses/RefreshOneRecordParts/4000), a row's bar, label and
-    // buttons found by kind.
+    // Read from the key, so that none of the child is read until it is used, as a boss list's
+    // refresh finds a row's bar, label and buttons by kind (docs/performance.md, "A node's members
+    // in the order it is met", has what that buys).
     const NodePtr* c = findPlace(tag);
     if (!c) return nullptr;
     return keys()[c - m_at].kind == kind ? c->get() : nullptr;
@@ -327,9 +325,9 @@ void ChildList::letGo(List& rows) {
     // children) were made long before and stand apart: each is asked for in three stages, its
     // first lines six rows ahead, its list of children four ahead (once they are at hand), its
     // children's first lines two ahead, so that several rows' reads overlap. Only a row that goes
-    // with the list is read further than its first lines (one held elsewhere stays). That buys 2
-    // to 3 % of an award list sent one row a part at 1,000 and 4,000 rows
-    // (HallParts/AwardListOneRecordParts), whose first part clears the rows the last one made.
+    // with the list is read further than its first lines (one held elsewhere stays). An award list
+    // sent one row a part, whose first part clears the rows the last one made, gains by it
+    // (docs/performance.md, "Clears that ask for rows ahead").
     constexpr std::ptrdiff_t kRowAhead = 6, kListAhead = 4, kChildrenAhead = 2;
     const auto end = rows.end();
     const auto ahead = [&](std::ptrdiff_t k) { return rows.begin() + std::min<std::ptrdiff_t>(k, std::ssize(rows)); };
