@@ -628,7 +628,7 @@ void SocietyMainLayer::showApplyList() {
     auto list = addTable(*area, kApplyListTag, 0.96, 0.84, false);
     const double w = kRightW * 0.96;
     int index = 0;
-    for (const stSocietyProposer& p : *m_societyApplyList) {
+    for (const stSocietyProposer& p : m_societyApplyList->records()) {
         auto row = newListRow(w, kRowH, ++index);
         const std::array<std::string, 4> cells{p.szName.value_or(""), std::to_string(p.usLevel),
                                                std::to_string(p.nArenaRank), p.szProposerTim.value_or("")};
@@ -668,21 +668,19 @@ void SocietyMainLayer::cancelAllApplyButtonAction() {
         showMessage(L("str3021"));
         return;
     }
-    for (const stSocietyProposer& p : *m_societyApplyList)
+    for (const stSocietyProposer& p : m_societyApplyList->records())
         Request(_MSG_TRIBE, MSG_SOCIATY_PROPOSER_REFUSE).u32(p.idMember).send(false);
 }
 
 void SocietyMainLayer::processDeleteApplyList(ZUDataTransStream& dt) {
     const uint32_t id = dt.readInt();
     if (dt.isShort() || !m_societyApplyList) return;
-    auto it = std::find_if(m_societyApplyList->begin(), m_societyApplyList->end(),
-                           [&](const stSocietyProposer& p) { return p.idMember == id; });
-    if (it == m_societyApplyList->end()) return;
-    const int place = static_cast<int>(it - m_societyApplyList->begin());
-    m_societyApplyList->erase(it);
+    const std::optional<size_t> at = m_societyApplyList->positionOf(id);
+    if (!at) return;
+    m_societyApplyList->erase(*at);
     NodePtr area = rightArea();
     if (auto list = find<ZUListBox>(area, kApplyListTag))
-        if (place < list->itemCount()) list->removeItemAtIndex(place);
+        if (*at < static_cast<size_t>(list->itemCount())) list->removeItemAtIndex(static_cast<int>(*at));
 }
 
 // ---- the journal

@@ -154,7 +154,10 @@ private:
     std::optional<int> m_currentIndex;
     // The member the menu was opened on: its entries act on him whatever row is touched later.
     std::optional<stSocietyMember> m_menuMember;
-    std::optional<std::vector<stSocietyProposer>> m_societyApplyList;
+    // The applicants in the order received, by id: a handled applicant's reply takes the first
+    // record of its id out, and the row at its place. A reply only appends (an id sent twice
+    // stands twice); none from the applicant button to its first reply.
+    std::optional<PartedList<stSocietyProposer, &stSocietyProposer::idMember>> m_societyApplyList;
     std::optional<std::vector<stSocietyJournal>> m_societyLogList;
     std::optional<std::vector<stSocietyCampaign>> m_societyActivityList;
     std::vector<stSocietyCampaign> m_activityDataList;

@@ -724,6 +724,53 @@ TEST_F(GuildTest, ApplicantsAreAcceptedRefusedAndGoOneByOne) {
     EXPECT_TRUE(node("8012-801201-0-2-4001"));
 }
 
+TEST_F(GuildTest, AnApplicantListedTwiceLeavesFirstWhereHeStoodFirst) {
+    openAs(1);
+    sentNumbers();
+    press("8012-801201-0-6");
+    sentNumbers();
+    auto applicants = [](std::initializer_list<std::pair<uint32_t, const char*>> rows) {
+        BodyBuilder b;
+        b.u16(14).u8(static_cast<uint32_t>(rows.size()));
+        for (const auto& [id, name] : rows) b.u32(id).str(name).u16(20).u32(5).str("today");
+        return b;
+    };
+    auto rows = [this] {
+        Texts out;
+        auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
+        if (!table) return Texts{"no table"};
+        for (int i = 0; i < table->itemCount(); ++i) {
+            NodePtr row = table->getItemAtIndex(i);
+            auto name = row ? ZUTypeCast::castNodeToLabel(row->getChildByTag(1)) : nullptr;
+            out.push_back(name ? name->getString() : "?");
+        }
+        return out;
+    };
+    reply(_MSG_TRIBE, applicants({{21, "P21"}, {22, "P22"}, {21, "P21b"}}));
+    reply(_MSG_TRIBE, applicants({{23, "P23"}, {22, "P22b"}}));
+    EXPECT_EQ(rows(), (Texts{"P21", "P22", "P21b", "P23", "P22b"}));
+    struct Step {
+        uint32_t id;
+        Texts left;
+    };
+    const Step steps[] = {
+        {21, {"P22", "P21b", "P23", "P22b"}},
+        {23, {"P22", "P21b", "P22b"}},  // found where it stands after the removal before it
+        {22, {"P21b", "P22b"}},
+        {23, {"P21b", "P22b"}},  // gone: nothing
+        {22, {"P21b"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.id);
+        reply(_MSG_TRIBE, BodyBuilder().u16(17).u32(s.id));
+        EXPECT_EQ(rows(), s.left);
+    }
+    // The list held is what the page shows: refuse-all sends the one left.
+    sentNumbers();
+    press("8012-801201-0-2-9");
+    EXPECT_EQ(takeSentNumbers(), Texts{"1613 u16:16 u32:21"});
+}
+
 TEST_F(GuildTest, RefuseAllOnAnEmptyListSaysSo) {
     openAs(1);
     sentNumbers();

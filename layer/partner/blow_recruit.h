@@ -39,6 +39,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 #include "layer/partner/partner.h"
 
@@ -175,7 +176,10 @@ public:
     // ---- state; all reset when the window closes
     std::optional<int> m_openMultipageTag;
     bool m_isFirst = false;
-    std::vector<stPartnerInfo> m_stHotelPartnerList;
+    // The recruitable partners in arrival order, by partner type: the recruit and changed-record
+    // replies find the first record of their type. Parts only append (a type sent twice stands
+    // twice), and the page is drawn whole.
+    PartedList<stPartnerInfo, &stPartnerInfo::idPartnerType> m_stHotelPartnerList;
     std::optional<stEudemonTrainInfo> m_stEudemonTrainInfo;
     std::optional<int> m_curPartnerIndex;  // from 1, into m_stHotelPartnerList
     std::optional<int> m_typeTrain;

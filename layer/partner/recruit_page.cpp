@@ -20,7 +20,7 @@
 #include "layer/partner/partner_popup.h"
 #include "layer/treasurehunt/treasurehunt.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -97,7 +97,7 @@ bool BlowRecruit::reveRecruitListData(ZUDataTransStream& s) {
     const uint32_t count = s.readByte();
     // Whole records only; the list is never emptied by a new one, records pile up until the
     // window closes.
-    readRecords(s, count, m_stHotelPartnerList);
+    m_stHotelPartnerList.part(count, s);
     return true;
 }
 
@@ -124,9 +124,7 @@ void BlowRecruit::recvRefreshRecruitList() {
     if (!s) return;
     const uint32_t type = s->readInt();
     if (s->isShort()) return;
-    auto it = std::find_if(m_stHotelPartnerList.begin(), m_stHotelPartnerList.end(),
-                           [type](const stPartnerInfo& r) { return r.idPartnerType == type; });
-    if (it != m_stHotelPartnerList.end()) m_stHotelPartnerList.erase(it);
+    if (const std::optional<size_t> at = m_stHotelPartnerList.positionOf(type)) m_stHotelPartnerList.erase(*at);
     refreshHotePartnerList();
 }
 
@@ -136,9 +134,7 @@ void BlowRecruit::recvRefreshRecruitInfo() {
     if (!s) return;
     const stPartnerInfo record = stPartnerInfo::initWithStream(*s);
     if (s->isShort()) return;
-    auto it = std::find_if(m_stHotelPartnerList.begin(), m_stHotelPartnerList.end(),
-                           [&](const stPartnerInfo& r) { return r.idPartnerType == record.idPartnerType; });
-    if (it != m_stHotelPartnerList.end()) *it = record;
+    m_stHotelPartnerList.replace(record);
     if (!m_curPartnerIndex || *m_curPartnerIndex < 0 || *m_curPartnerIndex > int(m_stHotelPartnerList.size())) return;
     auto box = m_screen.at<ZUPageScrollBox>(kCardBox);
     NodePtr page = box ? box->getPage(box->getPageIndex()) : nullptr;

@@ -155,6 +155,40 @@ TEST_F(RecruitPage, ARecruitRemovesOneCardTheLaterOnesMoveUp) {
     EXPECT_EQ(cards(), (std::vector<Texts>{{"R1", "R3"}}));
 }
 
+TEST_F(RecruitPage, ATypeSentTwiceStandsTwiceAndTheRepliesActOnItsFirstRecord) {
+    run([] { BlowRecruit_showBlowRecruitWnd1(); });
+    takeSent();
+    listPart({{1, "A"}, {2, "B"}, {2, "B2"}});  // twice in one part, and again in the next
+    listEnd({{2, "B3"}, {3, "C"}});
+    EXPECT_EQ(cards(), (std::vector<Texts>{{"A", "B", "B2"}, {"B3", "C"}}));
+    auto names = [this] {
+        Texts out;
+        for (const stPartnerInfo& r : recruit().m_stHotelPartnerList.records()) out.push_back(r.szName);
+        return out;
+    };
+    auto changed = [this](uint32_t type, const char* name) {
+        BodyBuilder b;
+        RecruitRow{type, name}.writeTo(b);
+        subMessage(LuaData_EUDEMONSHOW_SHOW_EUDEMONTYPE, b);
+    };
+    changed(2, "X");
+    EXPECT_EQ(names(), (Texts{"A", "X", "B2", "B3", "C"}));
+    subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(2));
+    EXPECT_EQ(cards(), (std::vector<Texts>{{"A", "B2", "B3"}, {"C"}}));
+    // After a removal each type is found where it stands now.
+    changed(3, "Y");
+    changed(2, "Z");
+    EXPECT_EQ(names(), (Texts{"A", "Z", "B3", "Y"}));
+    subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(2));
+    subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(2));
+    EXPECT_EQ(cards(), (std::vector<Texts>{{"A", "Y"}}));
+    // A type that went is found no more.
+    subMessage(LuaData_EUDEMONSHOW_RECRUIT_PARTNER, BodyBuilder().u32(2));
+    changed(2, "W");
+    EXPECT_EQ(cards(), (std::vector<Texts>{{"A", "Y"}}));
+    EXPECT_EQ(names(), (Texts{"A", "Y"}));
+}
+
 TEST_F(RecruitPage, AChangedRecordReplacesItsRecordAndOnlyTheCurrentCardsTextOnTheShownPage) {
     openWithList(rows(4));
     press("7020-1-2-2-1-0-2-2002");  // the current partner is card 2

@@ -199,18 +199,15 @@ void Master::handle(ZUDataTransStream& s, uint32_t action) {
 void Master::gather(stMasterList part) {
     if (!m_msgStarted) {
         m_msgStarted = true;
-        m_msgCount = part.usAmount;
-        m_MasterMsg = std::move(part.entries);
-        return;
+        m_msgCount = 0;
+        m_MasterMsg.clear();
     }
     m_msgCount += part.usAmount;
-    m_MasterMsg.insert(m_MasterMsg.end(), std::make_move_iterator(part.entries.begin()),
-                       std::make_move_iterator(part.entries.end()));
+    m_MasterMsg.part(std::move(part.entries));
 }
 
 void Master::removeRequest(uint32_t id) {
-    auto it = std::find_if(m_MasterMsg.begin(), m_MasterMsg.end(), [id](const stMasterEntry& e) { return e.idActor == id; });
-    if (it != m_MasterMsg.end()) m_MasterMsg.erase(it);
+    if (const std::optional<size_t> at = m_MasterMsg.positionOf(id)) m_MasterMsg.erase(*at);
 }
 
 void Master::refresh() {
@@ -288,7 +285,7 @@ void Master::reorderMasterInfo() {
     m_MasterAll.reserve(1 + TEACHER_COUNT + STUDENT_COUNT + m_MasterMsg.size());
     m_MasterAll.emplace_back();  // the rewards cell
     m_MasterAll.insert(m_MasterAll.end(), std::begin(slots), std::end(slots));
-    m_MasterAll.insert(m_MasterAll.end(), m_MasterMsg.begin(), m_MasterMsg.end());
+    m_MasterAll.insert(m_MasterAll.end(), m_MasterMsg.records().begin(), m_MasterMsg.records().end());
 }
 
 void Master::showMasterInfo() {

@@ -24,6 +24,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/relation/relation_reply.h"
 
 #include <cstdint>
@@ -122,7 +123,7 @@ public:
     std::shared_ptr<ZUNode> getMainNode() const;
 
     const std::vector<stMasterEntry>& relations() const { return m_MasterInfo; }
-    const std::vector<stMasterEntry>& requests() const { return m_MasterMsg; }
+    const std::vector<stMasterEntry>& requests() const { return m_MasterMsg.records(); }
     bool requestsStarted() const { return m_msgStarted; }
     uint32_t requestCount() const { return m_msgCount; }
     const std::vector<stMasterEntry>& panelList() const { return m_MasterAll; }
@@ -141,7 +142,9 @@ private:
     void onClickClose(int tag);
 
     std::vector<stMasterEntry> m_MasterInfo;
-    std::vector<stMasterEntry> m_MasterMsg;
+    // The pending requests in arrival order, by requester: a removal takes the first of its id out
+    // (parts only append, so a request sent twice stands twice).
+    PartedList<stMasterEntry, &stMasterEntry::idActor> m_MasterMsg;
     bool m_msgStarted = false;
     uint32_t m_msgCount = 0;
     uint32_t m_curMsgId = 0;

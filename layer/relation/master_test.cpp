@@ -66,6 +66,34 @@ TEST_F(MasterTest, RequestPartsGatherFromTheLastQuery) {
     EXPECT_EQ(ids(master().requests()), (std::vector<uint32_t>{3, 2}));
 }
 
+TEST_F(MasterTest, ARemovalTakesTheFirstRequestOfItsIdAndTheOthersKeepTheirOrder) {
+    auto request = [](uint32_t id) { return RelationRow{.id = id, .kind = 1}; };
+    relations(8, {request(1), request(2), request(1)});
+    relations(14, {request(3), request(2)});
+    ASSERT_EQ(ids(master().requests()), (std::vector<uint32_t>{1, 2, 1, 3, 2}));
+    struct Step {
+        uint32_t sub, id;
+        std::vector<uint32_t> left;
+    };
+    const Step steps[] = {
+        {4, 1, {2, 1, 3, 2}},
+        {15, 3, {2, 1, 2}},  // found where it stands after the removal before it
+        {5, 2, {1, 2}},
+        {2, 2, {1}},
+        {15, 2, {1}},  // gone: nothing
+        {15, 1, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.sub) + " " + std::to_string(s.id));
+        reply(1827, BodyBuilder().u16(s.sub).u32(s.id));
+        EXPECT_EQ(ids(master().requests()), s.left);
+    }
+    // The panel's request cards follow the list.
+    relations(14, {request(4), request(5), request(4)});
+    reply(1827, BodyBuilder().u16(15).u32(4));
+    EXPECT_EQ(ids(master().panelList()), (std::vector<uint32_t>{0, 0, 0, 0, 0, 5, 4}));
+}
+
 TEST_F(MasterTest, CountsTakeTheWholeRelationListAndOutliveTheFriendsWindow) {
     EXPECT_EQ(Master::getTeacherNumber(), 0);
     EXPECT_EQ(Master::getStudentNumber(), 0);

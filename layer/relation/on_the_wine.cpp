@@ -146,6 +146,7 @@ void OnTheWine::handle(ZUDataTransStream& s, uint32_t action) {
     }
 }
 
+// The drink states are no PartedList: a part puts its drinkable entries first, so their order is not the parts'.
 void OnTheWine::addParts(const std::vector<stDringInfo>& part) {
     if (m_readEnd) {
         m_stDrinkState.clear();
