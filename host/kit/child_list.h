@@ -13,9 +13,9 @@
 // - Every child's parent is the node that holds the list. A child leaves by losing its parent
 //   first; then it hears it left (onDetached), and only after that does the list let it go (its
 //   last reference with it, where the list held that).
-// - Past 24 children the first lookup by tag makes an index of the children by tag, each tag's
-//   children in the order they came. It is kept true as children come, go and change tags, and
-//   dropped when most go at once or their tags are numbered afresh.
+// - From 24 children on, the first lookup by tag makes an index of the children by tag, each
+//   tag's children in the order they came. It is kept true as children come, go and change tags,
+//   and dropped when most go at once or their tags are numbered afresh.
 // - Numbers due (a list box's items numbered by their places, see numberDue) are written before
 //   anything reads a numbered child's tag, looks a child up by tag or takes one out.
 // - The children and their keys stand in one block of the node pools (host/kit/node_pool.h),
