@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -231,6 +233,42 @@ TEST(ChildPlaces, AClearOfAFewOfManyChildrenLeavesNoneOfThemInTheIndex) {
     EXPECT_EQ(list->childByTag(2), list->getChildren()[4].get());
 }
 
+// A partial clear (a list box's items, with children of the box's own among them and after them),
+// the index of many children made before it: each child that stays is found by its own tag where
+// it now stands, and no item that left is, whether a few of many leave (the index loses them) or
+// most leave (the few that stay are read from their keys).
+TEST(ChildPlaces, AfterAPartialClearEachChildThatStaysIsFoundByItsTagAndNoLeavingOne) {
+    struct Case {
+        const char* what;
+        int items, own;
+    };
+    for (const Case c : {Case{"a few of many leave", 6, 30}, Case{"most leave", 30, 6}}) {
+        SCOPED_TRACE(c.what);
+        auto list = ZUListBox::boxWithWidthHeight(100, 100);
+        std::vector<NodePtr> own;
+        std::vector<int> ownTags;
+        for (int k = 0; k < std::max(c.items, c.own); ++k) {
+            if (k < c.own) {
+                own.push_back(ZUNode::node());
+                ownTags.push_back(900 + k);
+                list->addChild(own.back(), 0, 900 + k);
+            }
+            if (k < c.items) list->addItem(ZUNode::node());  // numbered 0, 1, 2 ...
+        }
+        ASSERT_EQ(list->childByTag(c.items - 1), list->getItemAtIndex(c.items - 1).get());  // the index is made
+        list->removeAllItems();
+        EXPECT_EQ(tagsOf(list->getChildren()), ownTags);
+        for (size_t k = 0; k < own.size(); ++k) {
+            EXPECT_EQ(list->getChildByTag(ownTags[k]).get(), own[k].get()) << ownTags[k];
+            EXPECT_EQ(list->childByTag(ownTags[k]), own[k].get()) << ownTags[k];
+        }
+        for (int tag = 0; tag < c.items; ++tag) {
+            EXPECT_EQ(list->getChildByTag(tag).get(), nullptr) << tag;
+            EXPECT_EQ(list->childByTag(tag), nullptr) << tag;
+        }
+    }
+}
+
 // Without a host a window's close handler runs as it leaves, inside the clear: the items after it
 // have not left yet when it takes one out, moves one to another node and retags one.
 TEST(ChildPlaces, ItemsStillToLeaveAClearMayBeRemovedMovedAndRetagged) {
@@ -422,6 +460,43 @@ TEST(LettingChildrenGo, ANodeWhoseLastOwnerALeavingWindowsCloseHandlerDroppedGoe
                                     }};
     for (const LettingGo& c : kLettingGo)
         if (!c.inACell) letGoWhileAChildHoldsTheParent(c, closeHandlerDrops);  // (a window in a cell does not leave)
+}
+
+// Every child leaving, named in another order than they stand (a list box's items, two of them put
+// in above the others): they hear they left in the order named, each without its parent by then,
+// and go in that order.
+TEST(LettingChildrenGo, EveryChildNamedInAnotherOrderHearsItLeftAndGoesInThatOrder) {
+    using Names = std::vector<std::string>;
+    Names heard, gone;
+    // Something that goes with a window: a button's press handler holds it.
+    struct Goes {
+        Names* log;
+        std::string name;
+        ~Goes() { log->push_back(name); }
+    };
+    auto list = ZUListBox::boxWithWidthHeight(100, 100);
+    const auto item = [&](const std::string& name) {
+        auto w = ZUWindow::window();
+        ZUWindow* self = w.get();
+        w->luaSetSelectorOnClose([&heard, self, name] {
+            EXPECT_EQ(self->getParent(), nullptr) << name;
+            heard.push_back(name);
+        });
+        auto goes = std::make_shared<Goes>(&gone, name);
+        auto button = ZUButton::button();
+        button->luaSetSelectorOnClicked([goes](int) {});
+        w->addChild(button);
+        return NodePtr(w);
+    };
+    list->addItem(item("a"));
+    list->addItem(item("b"));
+    list->insertItemAtIndex(item("c"), 0);
+    list->insertItemAtIndex(item("d"), 2);  // named c, a, d, b; standing a, b, c, d
+    ASSERT_EQ(list->getChildrenCount(), 4u);
+    list->removeAllItems();
+    EXPECT_EQ(heard, (Names{"c", "a", "d", "b"}));
+    EXPECT_EQ(gone, (Names{"c", "a", "d", "b"}));
+    EXPECT_EQ(list->getChildrenCount(), 0u);
 }
 
 TEST(NodeRelease, AReleasedTreeGoesWholeAndAHeldNodeStaysWithoutItsParent) {

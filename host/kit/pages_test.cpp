@@ -68,6 +68,24 @@ TEST(KitPages, ATableBoxShowsItsFirstAndLastPageAndNoFurther) {
     EXPECT_EQ(box->getPageIndex(), 0);
 }
 
+// A table box cleared while it stands on a later page stands on its first page, and so do the
+// pages put in after the clear.
+TEST(KitPages, ATableBoxClearedOnALaterPageStandsOnItsFirstPage) {
+    auto box = ZUTableBox::boxWithWidthHeight(200, 240);
+    for (int k = 0; k < 3; ++k) box->addTable(ZUTable::tableWithRowsAndColumns(2, 2));
+    ASSERT_TRUE(box->scroll(1));
+    ASSERT_TRUE(box->scroll(1));
+    ASSERT_EQ(box->getPageIndex(), 2);
+    box->removeAllTables();
+    EXPECT_EQ(box->getPageCount(), 0);
+    EXPECT_EQ(box->getPageIndex(), 0);
+    for (int k = 0; k < 3; ++k) box->addTable(ZUTable::tableWithRowsAndColumns(2, 2));
+    EXPECT_EQ(box->getPageIndex(), 0);
+    EXPECT_FALSE(box->scroll(-1)) << "before the first page";
+    EXPECT_TRUE(box->scroll(1));
+    EXPECT_EQ(box->getPageIndex(), 1);
+}
+
 TEST(KitPages, AListBoxHasItsFirstAndLastItemAndNothingPastThem) {
     auto list = ZUListBox::boxWithWidthHeight(100, 100);
     EXPECT_EQ(list->getItemAtIndex(0), nullptr);

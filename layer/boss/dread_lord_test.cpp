@@ -126,10 +126,12 @@ TEST_F(DreadLordTest, ListPartsAfterARequestStartAListAndTheLastDrawsIt) {
     ownPart(true, {});
     EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty());
     EXPECT_FALSE(node(row(0, 1, "4")));
-    ownPart(true, {{.id = 5}}, 7, 4, 51);
+    std::vector<Own> fiftyOne;
+    for (uint32_t id = 1; id <= 51; ++id) fiftyOne.push_back({.id = id});
+    ownPart(true, fiftyOne, 7, 4);
     EXPECT_EQ(boss().m_dreadLord_nSupTime, 7);
     EXPECT_EQ(boss().m_dreadLord_nCallBossNum, 4);
-    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty()) << "a count of 51 adds nothing";
+    EXPECT_TRUE(boss().m_dreadLord_mycallbossdata.empty()) << "a part of 51 adds nothing";
 }
 
 TEST_F(DreadLordTest, EachListTakesAPartOfFiftyAndNoneOfAPartOfFiftyOne) {
@@ -212,6 +214,23 @@ TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
     help({{.id = 8}, {.id = 9}});
     EXPECT_TRUE(node(row(1, 2, "4")));
     EXPECT_FALSE(node(row(1, 3, "4"))) << "a known boss adds no row";
+}
+
+// A boss asked for again, in the same reply or a later one, keeps its first record whatever the
+// later ones say.
+TEST_F(DreadLordTest, ABossAskedForAgainKeepsItsFirstRecord) {
+    const auto held = [this] {
+        std::vector<std::string> out;
+        for (const auto& r : boss().m_dreadLord_othercallbossdata.records())
+            out.push_back(std::to_string(r.idCallBoss) + ": type " + std::to_string(r.idBossType) + ", aid " +
+                          std::to_string(r.nAidNum) + ", " + std::to_string(r.dwCurLift) + "/" + std::to_string(r.dwMaxLift));
+        return out;
+    };
+    help({{.type = 2002, .id = 1, .cur = 40}, {.id = 2}, {.type = 3003, .id = 1, .aid = 3, .cur = 70, .max = 200}});
+    const std::vector<std::string> first{"1: type 2002, aid 0, 40/100", "2: type 2002, aid 0, 100/100"};
+    EXPECT_EQ(held(), first);
+    help({{.type = 3003, .id = 2, .aid = 4, .cur = 10, .max = 50}});
+    EXPECT_EQ(held(), first) << "asked for again in a later reply";
 }
 
 // Help requests one boss a reply, many of them: a boss is known by the list held at that moment,

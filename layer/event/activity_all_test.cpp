@@ -35,6 +35,23 @@ protected:
         const ActivityTipText* t = events().tipText(key);
         return t ? t->szTime : std::nullopt;
     }
+    // A part of today's events: rows of type, name, time and description.
+    void today(bool last, const std::vector<std::tuple<uint32_t, std::string, std::string, std::string>>& rows) {
+        BodyBuilder b;
+        b.u8(static_cast<uint32_t>(rows.size()));
+        for (const auto& [type, name, t, d] : rows) b.u32(type).str(name).str(t).str(d);
+        todayPart(last, b);
+    }
+    // The list being collected: each entry's type, name and descriptions.
+    std::vector<std::string> collected() {
+        std::vector<std::string> out;
+        for (const ActivityData& a : events().m_queryDaga.records()) {
+            std::string line = std::to_string(a.nEventType) + " " + a.szName;
+            for (const std::string& d : a.descriptions) line += " " + d;
+            out.push_back(line);
+        }
+        return out;
+    }
 };
 
 TEST_F(Registry, TheRefreshSplitsTheTipAndKeepsTheFirstTextOfALine) {
@@ -115,15 +132,9 @@ TEST_F(Registry, ACutRecordChangesNothing) {
 }
 
 TEST_F(Registry, TodaysEventsAreMergedByTypeAndHandedToTheListAtTheLastPart) {
-    auto part = [this](bool last, const std::vector<std::tuple<uint32_t, std::string, std::string, std::string>>& rows) {
-        BodyBuilder b;
-        b.u8(static_cast<uint32_t>(rows.size()));
-        for (const auto& [type, name, t, d] : rows) b.u32(type).str(name).str(t).str(d);
-        todayPart(last, b);
-    };
-    part(false, {{5, "A", "t1", "d1"}, {6, "C", "t3", "d3"}});
+    today(false, {{5, "A", "t1", "d1"}, {6, "C", "t3", "d3"}});
     EXPECT_EQ(stackTags(), std::vector<int>{});
-    part(true, {{5, "B", "t2", "d2"}});
+    today(true, {{5, "B", "t2", "d2"}});
     ASSERT_EQ(stackTags(), std::vector<int>{4302});
     const auto& list = *layerModule<NewActivityWnd>()->m_allActivityDataList;
     ASSERT_EQ(list.size(), 2u);
@@ -133,11 +144,30 @@ TEST_F(Registry, TodaysEventsAreMergedByTypeAndHandedToTheListAtTheLastPart) {
     EXPECT_EQ(list[0].descriptions, (Texts{"d1", "d2"}));
     EXPECT_EQ(list[1].descriptions, Texts{"d3"});
     EXPECT_TRUE(events().m_queryDaga.empty()) << "the next reply starts afresh";
+}
 
-    // A part cut short adds nothing; a last part of none hands over what came before.
-    todayPart(false, BodyBuilder().u8(200).u32(9).str("X"));
-    EXPECT_TRUE(events().m_queryDaga.empty());
-    run([] { ActivityAll_recvQueryData(nullptr, true); });
+// Over the parts collected so far: a part cut short adds nothing, a call without a stream (last or
+// not) changes nothing and opens nothing, and a last part of none hands over what came before.
+TEST_F(Registry, WithoutAStreamTheListBeingCollectedStaysAndALastPartOfNoneHandsItOver) {
+    today(false, {{5, "A", "t1", "d1"}, {6, "C", "t3", "d3"}});
+    const std::vector<std::string> held{"5 A d1", "6 C d3"};
+    ASSERT_EQ(collected(), held);
+    todayPart(false, BodyBuilder().u8(2).u32(5).str("X").str("t9").str("d9").u16(9));
+    EXPECT_EQ(collected(), held) << "a part cut in its second type";
+    for (const bool last : {false, true}) {
+        run([last] { ActivityAll_recvQueryData(nullptr, last); });
+        EXPECT_EQ(collected(), held) << "without a stream, last " << last;
+        EXPECT_EQ(stackTags(), std::vector<int>{});
+    }
+    today(false, {{5, "B", "t2", "d2"}});
+    today(true, {});
+    ASSERT_EQ(stackTags(), std::vector<int>{4302});
+    const auto& list = *layerModule<NewActivityWnd>()->m_allActivityDataList;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].szName, "B");
+    EXPECT_EQ(list[0].descriptions, (Texts{"d1", "d2"}));
+    EXPECT_EQ(list[1].nEventType, 6u);
+    EXPECT_EQ(list[1].descriptions, Texts{"d3"});
     EXPECT_TRUE(events().m_queryDaga.empty());
 }
 

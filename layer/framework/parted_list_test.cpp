@@ -358,6 +358,25 @@ void mergePart(PartedList<Row, &Row::id>& list, ZUDataTransStream s) {
     list.replaceEarlier(before);
 }
 
+// A list handed over at its closing part keeps none of the places of the records that went: the
+// next list's first part, as long as the list handed over and read without a merge, finds its own
+// records where they stand and none of those.
+TEST(PartedList, AKeyLookedUpAfterTheClosingPartFindsNoneOfTheRecordsThatWent) {
+    PartedList<Row, &Row::id> list;
+    auto first = rows({{1, "a"}, {2, "b"}});
+    list.part(first);
+    ASSERT_EQ(list.positionOf(2), 1u);  // the index has read the part
+    auto closing = rows({{3, "c"}});
+    EXPECT_EQ(ids(list.end(closing)), (std::vector<uint32_t>{1, 2, 3}));
+    auto next = rows({{4, "d"}, {5, "e"}, {6, "f"}});
+    ASSERT_EQ(list.part(next), 3u);
+    for (uint32_t gone : {1u, 2u, 3u}) {
+        EXPECT_EQ(list.positionOf(gone), std::nullopt) << gone;
+        EXPECT_EQ(list.placesOf(gone), std::vector<size_t>{}) << gone;
+    }
+    for (uint32_t id : {4u, 5u, 6u}) EXPECT_EQ(list.positionOf(id), id - 4) << id;
+}
+
 TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
     PartedList<Row, &Row::id> list({.clearOnBegin = true});
     list.begin();
@@ -401,9 +420,13 @@ TEST(PartedList, ThousandsOfOneRecordPartsMergeByKeyAsEachPartAlone) {
     mergePart(list, rows({{7, "u"}}));
     mergePart(list, rows({{5, "v"}}));
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{7, 5}));
+    // The cleared list's first part is as long as the list was and is looked up before its merge:
+    // the places of the records that went are not taken for its own.
     list.clear();
-    mergePart(list, rows({{5, "w"}}));
-    mergePart(list, rows({{7, "x"}}));
+    auto afterClear = rows({{5, "w"}, {7, "x"}});
+    list.part(afterClear);
+    EXPECT_EQ(list.positionOf(7), 1u);
+    list.replaceEarlier(0);
     EXPECT_EQ(ids(list.records()), (std::vector<uint32_t>{5, 7}));
     EXPECT_EQ(names(list.records()), (std::vector<std::string>{"w", "x"}));
 }

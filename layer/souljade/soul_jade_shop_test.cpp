@@ -78,6 +78,22 @@ TEST_F(SoulJadeShop, ADecomposeBreaksUpTheJadeItsDialogNames) {
     EXPECT_EQ(sentNumbers(), Texts{"1624 u16:4 u32:1 u32:20"});
 }
 
+// Each tab's grid takes 24 entries, the last of them in cell 11 of table 1: 24 goods of the shop
+// on the exchange tab, 24 bag jades on the decompose tab.
+TEST_F(SoulJadeShop, TheTwentyFourthEntryOfATabIsDrawnInItsLastCell) {
+    for (uint32_t n = 1; n <= 24; ++n) {
+        good(n, 450, 1902000000 + n, 100 + n);
+        bagJade(100 + n, 1902000001, 550);
+    }
+    openShop(0);
+    const std::string lastExchange = "4202-2-0-1-20-1-1-11-1";
+    EXPECT_EQ(text(lastExchange + "-2-5"), "124");
+    EXPECT_TRUE(node(lastExchange + "-1902000024")) << "its button carries the good's item type";
+    EXPECT_EQ(text("4202-2-0-1-20-1-1-0-1-2-5"), "113") << "the thirteenth";
+    EXPECT_TRUE(node("4202-2-1-1-1-1-1-11-1-124")) << "the 24th jade's button carries its id";
+    EXPECT_TRUE(node("4202-2-1-1-1-1-1-0-1-113"));
+}
+
 TEST_F(SoulJadeShop, PreviousOnTheFirstPageStaysOnIt) {
     openShop(0);
     const std::string label = "4202-2-0-1-23-25";
