@@ -44,10 +44,10 @@ uint64_t saltAfter(uint64_t salt);
 //
 // Keys are hashed, then scrambled by runs of eight, so that ids the server numbers in steps spread
 // while ids one after another stand side by side. The scramble is fixed, so a sender could choose
-// ids that all fall on one slot; the table therefore keeps every entry within `m_reach` slots of its
-// home and the mean distance under a sixteenth of that, and when an entry would break either it
-// scrambles its keys anew with a salt the sender cannot know (each key alone then: salted ids
-// spread whatever their runs). Every look-up, insertion and removal then reads a bounded stretch
+// ids that all fall on one slot; the table therefore keeps every entry at most `farthest()` slots
+// past its home and the mean distance under a sixteenth of its reach, and when an entry would break
+// either it scrambles its keys anew with a salt the sender cannot know (each key alone then: salted
+// ids spread whatever their runs). Every look-up, insertion and removal then reads a bounded stretch
 // of slots, whatever the keys.
 template <class Key, class Value>
 class FlatTable {
@@ -61,7 +61,7 @@ public:
     Value* find(const Key& k) {
         if (m_size == 0) return nullptr;
         size_t i = home(k);
-        for (size_t d = 0; d < m_reach; ++d, i = next(i)) {
+        for (size_t d = 0, last = farthest(); d <= last; ++d, i = next(i)) {
             Slot& s = m_slots[i];
             if (!s.used) return nullptr;
             if (s.key == k) return &s.value;
@@ -93,14 +93,14 @@ public:
         const size_t h = home(k);
         size_t hole = h;
         for (size_t d = 0;; hole = next(hole), ++d) {
-            if (d == m_reach || !m_slots[hole].used) return;
+            if (d > farthest() || !m_slots[hole].used) return;
             if (m_slots[hole].key == k) break;
         }
         m_displaced -= (hole - h) & mask();
         // Each entry after the hole moves into it unless its home lies after the hole (it would then
-        // no longer be found). None stands further than the reach from its home, so none past the
-        // reach from the hole can move.
-        for (size_t j = next(hole), t = 1; m_slots[j].used && t < m_reach; j = next(j), ++t) {
+        // no longer be found). None stands further than farthest() from its home, so none further
+        // from the hole can move.
+        for (size_t j = next(hole), t = 1; m_slots[j].used && t <= farthest(); j = next(j), ++t) {
             if (((j - home(m_slots[j].key)) & mask()) < t) continue;
             m_slots[hole].key = std::move(m_slots[j].key);
             m_slots[hole].value = std::move(m_slots[j].value);
@@ -129,6 +129,10 @@ public:
             if (s.used) f(s.value);
     }
 
+    // The farthest an entry stands past its home: the one bound of placing an entry, looking it up
+    // and taking it out. An entry that would stand further sets off a new scramble.
+    size_t farthest() const { return m_reach - 1; }
+
     // What tests read of the table's shape: where `k`'s probe starts, and the longest and the total
     // distance of the entries from their homes.
     size_t homeOf(const Key& k) const { return m_slots.empty() ? 0 : home(k); }
@@ -154,8 +158,9 @@ private:
         bool used = false;
         Value value{};
     };
-    // Entries stand within this many slots of their home: well past what ids in any order the
-    // server numbers them (one after another, in steps, or at random) reach at a million entries.
+    // The reach a table starts with: its entries stand within this many slots of their home (the
+    // home slot counted, farthest() past it), well past what ids in any order the server numbers
+    // them (one after another, in steps, or at random) reach at a million entries.
     static constexpr size_t kReach = 128;
 
     size_t home(const Key& k) const {
@@ -174,11 +179,11 @@ private:
         z = (z ^ (z >> 33)) * 0xC4CEB9FE1A85EC53ull;
         return static_cast<size_t>((z ^ (z >> 33)) >> m_shift);
     }
-    // The entry in `s` was just put `d` slots past its home: when that is past the reach, or leaves
+    // The entry in `s` was just put `d` slots past its home: when that is past farthest(), or leaves
     // the table crowded, the keys are scrambled anew.
     [[gnu::noinline]] std::pair<Value*, bool> placedAway(Slot& s, size_t d) {
         m_displaced += d;
-        if (d < m_reach && !crowded()) return {&s.value, true};
+        if (d <= farthest() && !crowded()) return {&s.value, true};
         const Key k = s.key;
         rehash(std::max(m_slots.size(), std::bit_ceil(m_size << 2)), true);  // at a salt's room at once
         return {find(k), true};
@@ -195,7 +200,7 @@ private:
     // numbers them stand.
     bool crowded() const { return m_displaced > m_reach + m_size * (m_reach / 16); }
     // Places every entry in `slots` slots, under a fresh salt when `rekey`, and again under fresh
-    // salts while an entry stands past the reach or the table is crowded. Keys the hash cannot tell
+    // salts while an entry stands past farthest() or the table is crowded. Keys the hash cannot tell
     // apart would stand together under any salt: after every fourth salt the reach doubles.
     void rehash(size_t slots, bool rekey = false) {
         for (int salts = 0;; ++salts) {
@@ -221,7 +226,7 @@ private:
                 m_displaced += (i - h) & mask();
                 longest = std::max(longest, (i - h) & mask());
             }
-            if (longest < m_reach && !crowded()) return;
+            if (longest <= farthest() && !crowded()) return;
             rekey = true;
         }
     }
@@ -270,8 +275,8 @@ public:
     // A merge's step: the record of key `k` that comes next after the records read, at the place
     // after them. Gives the place of the first record of its key and whether it is the first: a key
     // new to the list is read there, and the list must then hold that record at that place. Always
-    // inlined, with the table's insertion: a merge takes one step a record, and the two calls
-    // would cost a one-record part of ids one after another some 5 % more instructions.
+    // inlined, with the table's insertion: a merge takes one step a record (docs/performance.md,
+    // "Lists held by key: the list index", has what the two calls would cost).
     [[gnu::always_inline]] std::pair<size_t, bool> add(const Key& k) {
         const size_t place = m_keys.size();
         const auto [p, fresh] = m_at.tryEmplace(k, Places{m_numbers.ofNext(place), {}});
@@ -447,18 +452,6 @@ public:
 private:
     KeyIndex<KeyType> m_index;
 };
-
-// Merges `incoming` into `held` by key, in order: a record whose key is held replaces that record
-// in its place, any other is appended (so a key twice in `incoming` ends once, with its last
-// record). `index` is the held list's.
-template <auto Key>
-void mergeByKey(std::vector<typename ListIndex<Key>::Record>& held, ListIndex<Key>& index,
-                std::vector<typename ListIndex<Key>::Record>&& incoming) {
-    for (auto& r : incoming) {
-        if (const std::optional<size_t> at = index.find(held, r.*Key)) held[*at] = std::move(r);
-        else held.push_back(std::move(r));
-    }
-}
 
 // A walk over a held list that, at each call, reaches only the records it has not walked yet and
 // those it was told to visit again (a visit that gave false, or revisit()), in list order: a list

@@ -22,28 +22,16 @@ std::vector<std::string> shown(const std::vector<Row>& rows) {
     return out;
 }
 
-// Replies merged one after another into the list held: each record of a held id takes that
-// record's place, whichever earlier reply brought it; a new id goes to the end.
-TEST(ListIndex, MergesEachReplyIntoTheListHeld) {
-    std::vector<Row> held;
-    ListIndex<&Row::id> index;
-    mergeByKey(held, index, {{7, "a"}, {8, "b"}});
-    mergeByKey(held, index, {{9, "c"}});
-    mergeByKey(held, index, {{7, "a2"}, {10, "d"}, {10, "d2"}, {9, "c2"}});
-    EXPECT_EQ(shown(held), (std::vector<std::string>{"7 a2", "8 b", "9 c2", "10 d2"}));
-    EXPECT_EQ(index.find(held, 10), 3u);
-    EXPECT_EQ(index.find(held, 11), std::nullopt);
-}
-
-// A list taken apart outside the merge: forget() reads it again; a list found shorter than what
-// was read is read again as well.
-TEST(ListIndex, AListChangedOutsideTheMergeIsReadAgain) {
+// A list changed behind the index's back, as long as what was read: forget() reads it again; a
+// list found shorter than what was read is read again as well.
+TEST(ListIndex, AListChangedBehindTheIndexIsReadAgain) {
     std::vector<Row> held{{1, "a"}, {2, "b"}, {3, "c"}};
     ListIndex<&Row::id> index;
     EXPECT_EQ(index.find(held, 3), 2u);
-    held.erase(held.begin());
+    held = {{2, "b"}, {3, "c"}, {4, "d"}};
     index.forget();
     EXPECT_EQ(index.find(held, 3), 1u);
+    EXPECT_EQ(index.find(held, 4), 2u);
     EXPECT_EQ(index.find(held, 1), std::nullopt);
     held = {{5, "e"}};
     EXPECT_EQ(index.find(held, 5), 0u) << "a shorter list";
@@ -179,13 +167,16 @@ TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
         }
         EXPECT_LT(table.probes().longest, 128u) << "salt " << salt;
     }
-    // The index of a list starts with the fixed scramble.
+    // The index of a list starts with the fixed scramble. The list grows a record at a time, each
+    // looked up as it comes, so that the index reads it record by record.
     const std::vector<uint32_t> ids = idsOfOneHome(0, 2000, 2000);
     std::vector<Row> held;
     ListIndex<&Row::id> index;
-    std::vector<Row> incoming;
-    for (uint32_t id : ids) incoming.push_back({id, ""});
-    mergeByKey(held, index, std::move(incoming));
+    for (uint32_t id : ids) {
+        ASSERT_FALSE(index.holds(held, id));
+        held.push_back({id, ""});
+        ASSERT_EQ(index.find(held, id), held.size() - 1);
+    }
     for (size_t at = 0; at < ids.size(); ++at) ASSERT_EQ(index.find(held, ids[at]), at);
     index.erase(held, 0);
     index.erase(held, 1000);
@@ -193,6 +184,47 @@ TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
     for (size_t at = 0; at < held.size(); ++at) ASSERT_EQ(index.find(held, held[at].id), at);
     EXPECT_FALSE(index.holds(held, ids[0]));
     EXPECT_FALSE(index.holds(held, ids[1001]));
+}
+
+// An entry put as far past its home as a table lets one stand, 127 slots, every slot from its home
+// on taken by an entry standing at its own: it stays there (the scramble is kept), is found and is
+// taken out. Put one slot further, it sets off a new scramble, under which it is found as well.
+TEST(ListIndexTable, AnEntryAsFarFromItsHomeAsTheTableAllowsIsFoundAndTakenOut) {
+    for (const size_t before : {size_t{127}, size_t{128}}) {
+        SCOPED_TRACE(std::to_string(before) + " entries before it");
+        Table table;
+        table.reserve(200);  // 512 slots: the entries below leave the table as large as it is
+        const size_t home = table.homeOf(1);
+        std::vector<uint32_t> others(before, 0);  // by their homes' distance past id 1's
+        for (uint32_t id = 2, found = 0; found < before; ++id) {
+            const size_t d = (table.homeOf(id) - home) % 512;
+            if (d < before && others[d] == 0) {
+                others[d] = id;
+                ++found;
+            }
+        }
+        for (uint32_t id : others) ASSERT_TRUE(table.tryEmplace(id, uint32_t{id}).second);
+        ASSERT_EQ(table.probes().longest, 0u) << "each of the others at its own home";
+        ASSERT_TRUE(table.tryEmplace(1, 7).second);
+        if (before == 127) {
+            EXPECT_EQ(table.farthest(), 127u);
+            EXPECT_EQ(table.probes().longest, 127u) << "it stands 127 slots past its home";
+            EXPECT_EQ(table.homeOf(1), home) << "the scramble is kept";
+        } else {
+            EXPECT_LE(table.probes().longest, 127u) << "scrambled anew";
+        }
+        const uint32_t* found = table.find(1);
+        ASSERT_TRUE(found && *found == 7);
+        table.erase(1);
+        EXPECT_EQ(table.find(1), nullptr);
+        for (uint32_t id : others) {
+            const uint32_t* other = table.find(id);
+            ASSERT_TRUE(other && *other == id) << "id " << id;
+        }
+        if (before == 127) {
+            EXPECT_EQ(table.probes().total, 0u) << "what stays stands at its home";
+        }
+    }
 }
 
 // A table of 16 slots whose entries run past its last slot onto its first: three keys whose look-ups
