@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -470,9 +471,12 @@ TEST(LettingChildrenGo, EveryChildNamedInAnotherOrderHearsItLeftAndGoesInThatOrd
     Names heard, gone;
     // Something that goes with a window: a button's press handler holds it.
     struct Goes {
+        Goes(Names* log, std::string name) : log(log), name(std::move(name)) {}
+        Goes(const Goes&) = delete;
+        Goes& operator=(const Goes&) = delete;
+        ~Goes() { log->push_back(name); }
         Names* log;
         std::string name;
-        ~Goes() { log->push_back(name); }
     };
     auto list = ZUListBox::boxWithWidthHeight(100, 100);
     const auto item = [&](const std::string& name) {
