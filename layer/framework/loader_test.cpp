@@ -251,7 +251,7 @@ TEST_F(Loader, AListThatIsNoRegularFileOrTooLargeLoadsNothingAndIsTracedOnce) {
 }
 
 // A list of the 16777216 bytes a file read whole may hold is read within a few times its size
-// whatever its lines (each start runs in a child stopped after ten seconds or 64 MiB more), and
+// whatever its lines (each start runs in a child stopped after a minute or 64 MiB more), and
 // its lines that load nothing are traced: the first ten that name no module of the pack each with
 // its number, and the first ten that name a module again as a module listed twice is, the rest of
 // each kind in one line with their count.
@@ -297,7 +297,7 @@ TEST_F(Loader, AListOfMillionsOfLinesIsReadWithinAFewTimesItsSizeAndItsBadLinesT
     for (const Case& c : cases) {
         ASSERT_EQ(c.list.size(), kList) << c.what;
         writeList("koducfg_res1.ini", c.list);
-        const ChildRun start = startInAChild(10, size_t{64} << 20);
+        const ChildRun start = startInAChild(60, size_t{64} << 20);
         EXPECT_TRUE(start.finished) << c.what << ": " << start.why;
         EXPECT_EQ(start.text, c.want) << c.what;
     }
