@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 std::string_view moduleNameIn(std::string_view path) {
@@ -91,6 +90,9 @@ struct ModuleList {
     std::vector<std::string_view> modules;
     std::vector<std::string> traces;
     size_t untraced = 0;  // the lines past the first few that load nothing
+    // A line that names a module file an earlier line named runs nothing (the module ran, or is
+    // none): the first few such are kept, to say so as the first did; the rest are counted.
+    size_t again = 0, againUntraced = 0;
     size_t listed = 0;    // the lines long enough to name a module
 };
 
@@ -124,12 +126,20 @@ ModuleList readList(const Resources& pack, const std::string& listName, std::str
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
         if (const std::string* full = pack.lookup(path)) {
             const auto [at, added] = fileAt.try_emplace(full, static_cast<uint32_t>(out.modules.size() + 1));
-            if (added) out.modules.push_back(moduleNameIn(*full));
+            if (added) {
+                out.modules.push_back(moduleNameIn(*full));
+            } else if (out.again == kBadLinesTraced) {
+                ++out.againUntraced;
+                continue;
+            } else {
+                ++out.again;
+            }
             out.lines.push_back(ListLine{number, at->second});
         } else {
             skipped(shown(path) + "\" is not in the pack; skipped");
         }
     }
+    out.lines.shrink_to_fit();  // held while the pack is shared: none of the room kept for lines that went uncounted
     return out;
 }
 
@@ -159,16 +169,11 @@ void setRequireSearchPath() {
     if (!lines) return;
 
     size_t traced = 0;
-    // A line that names a module file an earlier line named runs nothing (the module ran, or is
-    // none); the first few such say so as the first did, the rest are counted.
-    std::vector<uint8_t> named(lines->modules.size(), 0);
-    size_t again = 0;
     for (const ListLine& line : lines->lines) {
         if (line.at == 0) {
             hostTrace(lines->traces[traced++]);
             continue;
         }
-        if (std::exchange(named[line.at - 1], 1) != 0 && ++again > kBadLinesTraced) continue;
         const std::string_view name = lines->modules[line.at - 1];
         auto module = [&] { return listName + " line " + std::to_string(line.number) + " (" + shown(name) + ")"; };
         // A module that throws in its load is contained (it keeps what it registered before).
@@ -183,8 +188,8 @@ void setRequireSearchPath() {
     if (lines->untraced > 0)
         hostTrace("loader: " + listName + ": " + std::to_string(lines->untraced) +
                   " more lines skipped, shorter than 4 bytes or not in the pack");
-    if (again > kBadLinesTraced)
-        hostTrace("loader: " + listName + ": " + std::to_string(again - kBadLinesTraced) +
+    if (lines->againUntraced > 0)
+        hostTrace("loader: " + listName + ": " + std::to_string(lines->againUntraced) +
                   " more lines skipped, naming a module file an earlier line named");
     if (lines->listed == 0) hostTrace("loader: the module list " + listName + " names no module");
 }
