@@ -64,7 +64,6 @@ Host::~Host() {
     // The newest first: a facility that asked for another as it was made was kept after it, and
     // goes before it. One asked for as they go is made anew and kept last, so it goes next; the
     // table stands until the last has gone.
-    m_facilitiesGoing = true;
     while (!m_facilities.empty()) {
         KeptFacility last = std::move(m_facilities.back());
         m_facilities.pop_back();

@@ -202,7 +202,7 @@ private:
     // lookup is the few instructions its callers take in.
     template <class T>
     [[gnu::noinline]] T& makeFacility(size_t number) {
-        if (m_facilitiesGoing) refuseIfGoneTwice(number, typeid(T));
+        refuseIfGoneTwice(number, typeid(T));
         return *static_cast<T*>(keepFacility(number, std::make_shared<T>()));
     }
     void* keepFacility(size_t number, std::shared_ptr<void> made);
@@ -245,8 +245,7 @@ private:
     };
     std::vector<KeptFacility> m_facilities;  // in the order made
     std::vector<void*> m_facilityAt;          // by the type's number; null: none made
-    bool m_facilitiesGoing = false;           // the host is letting its facilities go
-    std::vector<uint8_t> m_timesGone;         // by the type's number: how often it went as they go
+    std::vector<uint8_t> m_timesGone;         // by the type's number: how often it went as the host goes
     static inline Host* s_current = nullptr;
 };
 

@@ -74,11 +74,9 @@ std::string_view nextLine(std::string_view& text) {
 // a trace line (nor the memory of one) for each.
 constexpr size_t kBadLinesTraced = 10;
 
-// The lines of the module list as the pack resolves them, in order: each that names a module file
-// of the pack, and the first few that load nothing, with what the loader traces for each. Eight
-// bytes a line that names a module (lines that take five bytes at least, with their line feed),
-// so that a list of up to the 16 MiB a file read whole may hold is held in less than twice its
-// size.
+// The lines of the module list as the pack resolves them, in order: the first that names each
+// module file of the pack, and the first few of each kind that load nothing, with what the loader
+// traces for each. What is held is bounded by the pack's files, whatever the list's length.
 struct ListLine {
     uint32_t number;
     uint32_t at;  // 1 + its place in `modules`; 0: a line that loads nothing, whose trace is next in `traces`
@@ -89,22 +87,20 @@ struct ModuleList {
     // while the process runs).
     std::vector<std::string_view> modules;
     std::vector<std::string> traces;
-    size_t untraced = 0;  // the lines past the first few that load nothing
+    size_t untraced = 0;  // the lines past the first few that name no module of the pack
     // A line that names a module file an earlier line named runs nothing (the module ran, or is
     // none): the first few such are kept, to say so as the first did; the rest are counted.
-    size_t again = 0, againUntraced = 0;
-    size_t listed = 0;    // the lines long enough to name a module
+    size_t againUntraced = 0;
+    size_t listed = 0;  // the lines long enough to name a module
 };
 
 ModuleList readList(const Resources& pack, const std::string& listName, std::string_view text) {
     ModuleList out;
-    size_t longLines = 0;
-    for (std::string_view rest = text; !rest.empty();) longLines += nextLine(rest).size() >= 4;
-    out.lines.reserve(longLines + kBadLinesTraced);  // the lines that may name a module, and the first few short ones
     std::string path(kModuleFolder);
     const size_t folder = path.size();
     std::unordered_map<const std::string*, uint32_t> fileAt;
     uint32_t number = 0;
+    size_t again = 0;
     const auto skipped = [&](std::string_view trace) {
         if (out.traces.size() == kBadLinesTraced) {
             ++out.untraced;
@@ -128,18 +124,17 @@ ModuleList readList(const Resources& pack, const std::string& listName, std::str
             const auto [at, added] = fileAt.try_emplace(full, static_cast<uint32_t>(out.modules.size() + 1));
             if (added) {
                 out.modules.push_back(moduleNameIn(*full));
-            } else if (out.again == kBadLinesTraced) {
+            } else if (again == kBadLinesTraced) {
                 ++out.againUntraced;
                 continue;
             } else {
-                ++out.again;
+                ++again;
             }
             out.lines.push_back(ListLine{number, at->second});
         } else {
             skipped(shown(path) + "\" is not in the pack; skipped");
         }
     }
-    out.lines.shrink_to_fit();  // held while the pack is shared: none of the room kept for lines that went uncounted
     return out;
 }
 
