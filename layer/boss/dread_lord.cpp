@@ -331,12 +331,13 @@ void dreadLord::recvCallBossDataOtherAdd() {
     // The whole records before a cut are kept; a boss listed already is not listed again.
     auto& list = m_dreadLord_othercallbossdata;
     const size_t before = list.size();
-    list.part(n, *s);
+    const size_t read = list.part(n, *s);
     list.keepEarlier(before);
     if (m_screen.isOpen())
         for (size_t i = before; i < list.size(); ++i) upDateDreadLordListItem(list[i], 1, i + 1);
-    // While the window is closed every record is kept and the help button shows once.
-    else if (!s->isShort() && !s->isShortOfCount()) showMainBtn();
+    // While the window is closed every record is kept, and the help button shows once a first
+    // record was read whole, listed before or not.
+    else if (read > 0) showMainBtn();
 }
 
 void dreadLord::recvCallBossDataGetAward() {

@@ -216,9 +216,58 @@ TEST_F(DreadLordTest, HelpRequestsWhileClosedAreKeptOnceWithOneHelpButton) {
     EXPECT_FALSE(node(row(1, 3, "4"))) << "a known boss adds no row";
 }
 
+// While window 4321 is closed the help button shows once a first record of a help request was read
+// whole, whether it was listed already or not; a message that brings no whole record shows none. A
+// cut message keeps the whole records before its cut.
+TEST_F(DreadLordTest, WhileClosedTheHelpButtonShowsOnceAFirstRecordWasReadWhole) {
+    const auto recordBytes = [](uint32_t id) {
+        BodyBuilder b;
+        other(b, {.id = id});
+        return b.bytes();
+    };
+    const size_t one = recordBytes(1).size();
+    struct Case {
+        const char* name;
+        uint32_t count;
+        std::vector<uint32_t> ids;  // the records sent whole
+        size_t cutInto;             // bytes of one more record sent after them
+        bool listedBefore;          // the first record's boss is listed by an earlier request
+        std::vector<uint32_t> listed;
+        bool button;
+    } cases[] = {
+        {"a count of 0", 0, {}, 0, false, {}, false},
+        {"the first record cut", 1, {}, one - 1, false, {}, false},
+        {"a count of 2, the body ending after the first", 2, {1}, 0, false, {1}, true},
+        {"a count of 2, cut inside the second", 2, {1}, 9, false, {1}, true},
+        {"a count of 3, cut inside the third", 3, {1, 2}, one - 1, false, {1, 2}, true},
+        {"the first listed already, the second cut", 2, {7}, 5, true, {7}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boss().m_dreadLord_othercallbossdata.clear();
+        if (c.listedBefore) help({{.id = 7}});
+        run([] { GameScene::getMainInterface()->removeChildByTag(19991); });
+        ASSERT_FALSE(node("5918-19991"));
+        std::vector<uint8_t> body{static_cast<uint8_t>(c.count)};
+        for (uint32_t id : c.ids) {
+            const std::vector<uint8_t> r = recordBytes(id);
+            body.insert(body.end(), r.begin(), r.end());
+        }
+        const std::vector<uint8_t> next = recordBytes(99);
+        body.insert(body.end(), next.begin(), next.begin() + static_cast<std::ptrdiff_t>(c.cutInto));
+        host.deliverSubMessage(LuaData_CALLBOSSDATA_OTHER_ADD, body);
+        std::vector<uint32_t> listed;
+        for (const auto& r : boss().m_dreadLord_othercallbossdata.records()) listed.push_back(r.idCallBoss);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(node("5918-19991") != nullptr, c.button);
+        EXPECT_EQ(GameScene::getMainInterface()->getChildrenByTag(19991).size(), c.button ? 1u : 0u);
+    }
+}
+
 // A boss asked for again, in the same reply or a later one, keeps its first record whatever the
-// later ones say.
+// later ones say (with the window open, where each new boss adds its row).
 TEST_F(DreadLordTest, ABossAskedForAgainKeepsItsFirstRecord) {
+    open(1);
     const auto held = [this] {
         std::vector<std::string> out;
         for (const auto& r : boss().m_dreadLord_othercallbossdata.records())
@@ -229,8 +278,11 @@ TEST_F(DreadLordTest, ABossAskedForAgainKeepsItsFirstRecord) {
     help({{.type = 2002, .id = 1, .cur = 40}, {.id = 2}, {.type = 3003, .id = 1, .aid = 3, .cur = 70, .max = 200}});
     const std::vector<std::string> first{"1: type 2002, aid 0, 40/100", "2: type 2002, aid 0, 100/100"};
     EXPECT_EQ(held(), first);
+    EXPECT_TRUE(node(row(1, 2, "4")));
+    EXPECT_FALSE(node(row(1, 3, "4"))) << "no row for the boss asked for again";
     help({{.type = 3003, .id = 2, .aid = 4, .cur = 10, .max = 50}});
     EXPECT_EQ(held(), first) << "asked for again in a later reply";
+    EXPECT_FALSE(node(row(1, 3, "4")));
 }
 
 // Help requests one boss a reply, many of them: a boss is known by the list held at that moment,
@@ -241,13 +293,14 @@ TEST_F(DreadLordTest, HelpRequestsAreMergedIntoTheListHeldAfterManyReplies) {
         for (const auto& r : boss().m_dreadLord_othercallbossdata.records()) out.push_back(r.idCallBoss);
         return out;
     };
+    open(1);
+    ASSERT_EQ(stackTags(), std::vector<int>{4321});
     for (uint32_t id = 1; id <= 300; ++id) help({{.id = id}});
     help({{.id = 150}, {.id = 1}, {.id = 300}});
     ASSERT_EQ(boss().m_dreadLord_othercallbossdata.size(), 300u) << "bosses asked for again are not listed twice";
     EXPECT_EQ(boss().m_dreadLord_othercallbossdata.records().back().idCallBoss, 300u);
-    press("5918-19991");
-    press("888889-1");
-    ASSERT_EQ(stackTags(), std::vector<int>{4321});
+    EXPECT_TRUE(button(row(1, 300, "300000")));
+    EXPECT_FALSE(node(row(1, 301, "4"))) << "bosses asked for again add no row";
     otherPart(true, {{.id = 150}, {.id = 400}});
     help({{.id = 5}, {.id = 150}, {.id = 400}, {.id = 401}});
     EXPECT_EQ(ids(), (std::vector<uint32_t>{150, 400, 5, 401})) << "boss 5 was in the list before, not in this one";
