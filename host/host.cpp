@@ -68,9 +68,9 @@ Host::~Host() {
         KeptFacility last = std::move(m_facilities.back());
         m_facilities.pop_back();
         m_facilityAt[last.number] = nullptr;
-        if (last.number >= m_timesGone.size()) m_timesGone.resize(m_facilityAt.size(), 0);
-        ++m_timesGone[last.number];
+        m_going = &last;
         last.made.reset();
+        m_going = nullptr;
     }
     if (wasCurrent == this) {
         s_current = m_previous;
@@ -86,20 +86,34 @@ Host::~Host() {
     node_pool::trim();
 }
 
-void* Host::keepFacility(size_t number, std::shared_ptr<void> made) {
+void* Host::keepFacility(size_t number, const std::type_info& type, std::vector<Goer> madeBy, std::shared_ptr<void> made) {
     if (number >= m_facilityAt.size()) m_facilityAt.resize(std::max(number + 1, TypeNumbers<Host>::count()), nullptr);
     m_facilityAt[number] = made.get();
-    m_facilities.push_back({number, std::move(made)});
+    m_facilities.push_back({number, &type, std::move(madeBy), std::move(made)});
     return m_facilityAt[number];
 }
 
-void Host::refuseIfGoneTwice(size_t number, const std::type_info& type) const {
-    if (number >= m_timesGone.size() || m_timesGone[number] < 2) return;
+namespace {
+std::string typeName(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::fprintf(stderr, "host: the facility %s is asked for as its host goes, after it went twice; facilities that ask for each other as they go would go on for ever\n",
-                 status == 0 && name ? name : type.name());
+    std::string out = status == 0 && name ? name : type.name();
     std::free(name);
+    return out;
+}
+}  // namespace
+
+std::vector<Host::Goer> Host::goingsThatMake(size_t number, const std::type_info& type) const {
+    if (!m_going) [[likely]]
+        return {};
+    std::vector<Goer> goings = m_going->madeBy;
+    goings.push_back({m_going->number, m_going->type});
+    const auto first = std::find_if(goings.begin(), goings.end(), [number](const Goer& g) { return g.number == number; });
+    if (first == goings.end()) return goings;
+    std::string loop;
+    for (auto g = first; g != goings.end(); ++g) loop += typeName(*g->type) + " goes and asks for ";
+    std::fprintf(stderr, "host: the facility %s is asked for anew as its host goes, by a going its own going led to (%s%s); facilities whose goings make each other anew would go on for ever\n",
+                 typeName(type).c_str(), loop.c_str(), typeName(type).c_str());
     std::abort();
 }
 

@@ -123,6 +123,14 @@ public:
     // Facilities that host files beside this one add (host/game, host/kit): one instance of each
     // type per host, made on first use and dropped with the host. Found at the type's number
     // (host/sys/names.h: TypeNumbers), with no search.
+    //
+    // A facility may ask for others as it is made and as it goes. As the host goes its facilities
+    // go newest first; one asked for as one goes is found while it stands, and once it went is
+    // made anew and goes in its turn, as often as it is asked (a log that several others write to
+    // as they go is made again for each of them). Only goings that make each other anew in a loop
+    // would go on for ever: a facility that asks for itself as it goes, two that ask for each other,
+    // three in a ring. The first time a going asks anew for a facility whose own going led to it,
+    // the process stops with a message naming that facility and the loop.
     template <class T>
     T& facility() {
         const size_t number = TypeNumbers<Host>::of<T>();
@@ -202,14 +210,19 @@ private:
     // lookup is the few instructions its callers take in.
     template <class T>
     [[gnu::noinline]] T& makeFacility(size_t number) {
-        refuseIfGoneTwice(number, typeid(T));
-        return *static_cast<T*>(keepFacility(number, std::make_shared<T>()));
+        std::vector<Goer> madeBy = goingsThatMake(number, typeid(T));
+        return *static_cast<T*>(keepFacility(number, typeid(T), std::move(madeBy), std::make_shared<T>()));
     }
-    void* keepFacility(size_t number, std::shared_ptr<void> made);
-    // As the host goes, a facility asked for after it went is made anew once, and goes again; one
-    // asked for after it went twice would go on for ever (facilities that ask for each other as
-    // they go): the process stops with a message naming it.
-    void refuseIfGoneTwice(size_t number, const std::type_info& type) const;
+    // A facility that went as the host goes, by its type's number and its type.
+    struct Goer {
+        size_t number;
+        const std::type_info* type;
+    };
+    void* keepFacility(size_t number, const std::type_info& type, std::vector<Goer> madeBy, std::shared_ptr<void> made);
+    // The goings that lead to a facility made now: none but while a facility goes, then the goings
+    // that made that one and itself. Where they hold the facility asked for, its goings would make
+    // each other anew for ever: the process stops, naming it.
+    std::vector<Goer> goingsThatMake(size_t number, const std::type_info& type) const;
     Host* m_previous = nullptr;
     HostSettings m_settings;
     std::unique_ptr<ZUDataTransThread> m_sender;
@@ -241,11 +254,13 @@ private:
     std::unique_ptr<struct WireIn> m_wireIn;
     struct KeptFacility {
         size_t number;  // the type's
+        const std::type_info* type;
+        std::vector<Goer> madeBy;  // the goings that made it anew as the host goes, the first first
         std::shared_ptr<void> made;
     };
     std::vector<KeptFacility> m_facilities;  // in the order made
     std::vector<void*> m_facilityAt;          // by the type's number; null: none made
-    std::vector<uint8_t> m_timesGone;         // by the type's number: how often it went as the host goes
+    const KeptFacility* m_going = nullptr;    // the facility going as the host goes
     static inline Host* s_current = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,13 +79,36 @@ struct AsksForEarlierAsItGoes {
     ~AsksForEarlierAsItGoes() { Host::current()->facility<Earlier>(); }
 };
 
-// Two facilities that ask for each other as they go.
+// A log that facilities write to as they go, made after them: each of them makes it anew.
+int g_logMade = 0, g_logGone = 0;
+struct GoingLog {
+    GoingLog() { ++g_logMade; }
+    ~GoingLog() { ++g_logGone; }
+};
+template <int N>
+struct WritesToTheLogAsItGoes {
+    ~WritesToTheLogAsItGoes() { Host::current()->facility<GoingLog>(); }
+};
+
+// Facilities whose goings make each other anew, each telling on stderr how many were made so far
+// in the process (the count read by the death test, in its child).
+int g_made = 0;
+struct Counted {
+    Counted() { std::fprintf(stderr, "made %d\n", ++g_made); }
+};
+struct AsksForItself : Counted {
+    ~AsksForItself() { Host::current()->facility<AsksForItself>(); }
+};
 struct Pong;
-struct Ping {
+struct Ping : Counted {
     ~Ping() { Host::current()->facility<Pong>(); }
 };
-struct Pong {
+struct Pong : Counted {
     ~Pong() { Host::current()->facility<Ping>(); }
+};
+template <int N>
+struct Ring : Counted {
+    ~Ring() { Host::current()->facility<Ring<(N + 1) % 3>>(); }
 };
 
 }  // namespace
@@ -146,18 +170,65 @@ TEST(HostFacilities, AFacilityThatWentIsMadeAnewForOneThatAsksForItLaterAsTheHos
     EXPECT_EQ(g_earlierGone, 2);
 }
 
-// Facilities that ask for each other as they go would make each other for ever: the process stops
-// with a message naming the one asked for after it went twice (and not by the alarm that bounds
-// the child, should they go on).
-TEST(HostFacilitiesDeathTest, FacilitiesThatAskForEachOtherAsTheyGoStopTheProcessNamingOne) {
+// A facility that facilities write to as they go is made anew for each of them that goes after it
+// went, as often as it is asked, and the teardown ends: three that write to a log made after them
+// make it three times more.
+TEST(HostFacilities, AFacilityAskedForByManyAsTheyGoIsMadeAnewForEachAndTheTeardownEnds) {
+    for (const int askers : {2, 3}) {
+        SCOPED_TRACE(std::to_string(askers) + " facilities write to the log as they go");
+        g_logMade = g_logGone = 0;
+        {
+            Host host;
+            host.facility<WritesToTheLogAsItGoes<0>>();
+            host.facility<WritesToTheLogAsItGoes<1>>();
+            if (askers == 3) host.facility<WritesToTheLogAsItGoes<2>>();
+            host.facility<GoingLog>();
+            ASSERT_EQ(g_logMade, 1);
+        }
+        EXPECT_EQ(g_logMade, 1 + askers);
+        EXPECT_EQ(g_logGone, 1 + askers);
+    }
+}
+
+// Facilities whose goings make each other anew in a loop would make each other for ever: the
+// process stops, naming one of them and the loop, as soon as a going asks for a facility whose own
+// going led to it, and not a round later (the count of facilities made, which the child writes as
+// it makes them, is the last line before the message; an alarm bounds the child should they go
+// on). Facilities made before the host went count: one asking for itself stops at its first going;
+// a pair once the one that went first is asked for by the other made anew (made 3); three in a
+// ring once the first is asked for again, by the third made anew after the second (made 6).
+TEST(HostFacilitiesDeathTest, GoingsThatMakeEachOtherAnewInALoopStopTheProcessAtOnceNamingOne) {
     EXPECT_DEATH(
         {
             ::alarm(10);
+            g_made = 0;
+            Host host;
+            host.facility<AsksForItself>();
+        },
+        "made 1\nhost: the facility \\(anonymous namespace\\)::AsksForItself is asked for anew as its host goes, by a going "
+        "its own going led to \\(\\(anonymous namespace\\)::AsksForItself goes and asks for \\(anonymous "
+        "namespace\\)::AsksForItself\\); facilities whose goings make each other anew would go on for ever");
+    EXPECT_DEATH(
+        {
+            ::alarm(10);
+            g_made = 0;
             Host host;
             host.facility<Ping>();
             host.facility<Pong>();
         },
-        "host: the facility \\(anonymous namespace\\)::Pong is asked for as its host goes, after it went twice");
+        "made 3\nhost: the facility \\(anonymous namespace\\)::Ping is asked for anew as its host goes, by a going its own "
+        "going led to \\(\\(anonymous namespace\\)::Ping goes and asks for \\(anonymous namespace\\)::Pong goes and "
+        "asks for \\(anonymous namespace\\)::Ping\\)");
+    EXPECT_DEATH(
+        {
+            ::alarm(10);
+            g_made = 0;
+            Host host;
+            host.facility<Ring<0>>();
+            host.facility<Ring<1>>();
+            host.facility<Ring<2>>();
+        },
+        "made 6\nhost: the facility \\(anonymous namespace\\)::Ring<0> is asked for anew as its host goes");
 }
 
 // A host lets its facilities go while it is whole and current, until none is left: what one asks
