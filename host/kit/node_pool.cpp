@@ -72,9 +72,16 @@ constexpr auto kBlocksInAChunk = [] {
 // what no node holds as it ends (releaseIdle).
 std::atomic<uint64_t> s_threadsNumbered{0};
 thread_local constinit uint64_t t_thread = 0;
+// Set once the thread's end gave back what no node held: a node released after that (by a
+// thread_local the thread took before its first node) empties its chunk for good, and what it
+// empties, or a heap block it gives back, goes back to the heap at once.
+thread_local constinit bool t_ended = false;
 
 struct ThreadEnd {
-    ~ThreadEnd() { node_pool::releaseIdle(); }
+    ~ThreadEnd() {
+        node_pool::releaseIdle();
+        t_ended = true;
+    }
 };
 
 uint64_t threadNumber() noexcept {
@@ -229,7 +236,14 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
         giveBlock(pool, p, cls);
         // The first chunk emptied. As the only chunk with room it stays as it is, carved again
         // from its start: the next node takes it (and the emptied chunks kept before it can go).
-        // Else it waits with the emptied ones, and the next comes first.
+        // Else it waits with the emptied ones, and the next comes first. After the thread's end
+        // it goes back to the heap either way.
+        if (t_ended) [[unlikely]] {
+            unlink(pool, c);
+            takeUp(pool, cls);
+            deleteChunk(c);
+            return;
+        }
         if (!c->next) {
             pool.freed = nullptr;
             pool.fresh = firstBlock(c);
@@ -257,7 +271,10 @@ void releaseElsewhere(SizePool& pool, Chunk* c, void* p, size_t cls) noexcept {
     }
     if (c->held > 0) return;
     unlink(pool, c);
-    toEmptied(pool, c, cls);
+    if (t_ended) [[unlikely]]
+        deleteChunk(c);
+    else
+        toEmptied(pool, c, cls);
 }
 
 }  // namespace node_pool::detail
@@ -297,7 +314,7 @@ bool keep(void* p, size_t bytes) noexcept {
         }
         if (!room && !k.block) room = &k;
     }
-    if (!room) return false;
+    if (!room || t_ended) return false;
     threadNumber();  // what waits goes when the thread ends
     *room = {bytes, p};
     poison(p, bytes);

@@ -19,8 +19,9 @@
 // do without, and leaving it where it is would be a leak that no one sees). That holds too for a
 // node that outlives its thread, on a later thread that takes over the ended one's storage: a
 // chunk knows its thread by a number no other thread has. A thread gives back, as it ends, what of
-// its pools no node holds (releaseIdle); the chunks its living nodes hold stay. Blocks of the heap
-// (larger than any pool's) are the heap's, and go back on any thread.
+// its pools no node holds (releaseIdle); the chunks its living nodes hold stay, and what a node
+// released after that empties goes back to the heap at once. Blocks of the heap (larger than any
+// pool's) are the heap's, and go back on any thread.
 //
 // Under AddressSanitizer the pools run as in any other build, with what no node holds poisoned: a
 // node used after its release (until its block is handed out again) or past its end is reported.

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -162,6 +163,127 @@ TEST(NodePool, AThreadThatEndsGivesBackWhatNoNodeHolds) {
     EXPECT_EQ(node_pool::usage().heapBlocksKept, 0u);
     EXPECT_GE(node_pool::usage().chunks, 1u) << "the standing label's chunk";
     EXPECT_EQ(standing->getString(), "x");
+}
+
+// Nodes held past the thread's own hook for its end, by a thread_local the thread took before its
+// first node (and so lets go after that hook): the chunks their release empties, and their lists
+// of children, go back to the heap at once. Two hundred such threads, each ending with a node of
+// 2,049 children and one of 1,000 (whose list's block, of a size kept for the next list, would
+// wait for a list that never comes), leave the heap as it was.
+TEST(NodePool, ANodeReleasedAfterTheThreadsEndGaveBackWhatNoNodeHeldGoesBackToTheHeapAtOnce) {
+    struct HeldToTheEnd {
+        NodePtr many, fewer;
+    };
+    const auto endsHoldingANodeOfManyChildren = [] {
+        thread_local HeldToTheEnd held;  // taken before the thread's first node: let go after its end
+        held.many = ZUNode::node();
+        for (int i = 0; i < 2049; ++i) held.many->addChild(ZUNode::node());
+        held.fewer = ZUNode::node();
+        for (int i = 0; i < 1000; ++i) held.fewer->addChild(ZUNode::node());
+    };
+    std::thread(endsHoldingANodeOfManyChildren).join();  // the heap's arenas made once
+    const size_t before = heapInUse();
+    for (int i = 0; i < 200; ++i) std::thread(endsHoldingANodeOfManyChildren).join();
+    const size_t after = heapInUse();
+    EXPECT_LT(after, before + 256 * 1024) << (after - before) / 1024 << " KiB more in use";
+}
+
+// A thread that keeps a heap block for the next list of its size, before it has taken any chunk,
+// gives it back as it ends: two hundred threads that each take and give back a 64 KiB block
+// leave the heap as it was (without it, 12.5 MiB more).
+TEST(NodePool, AThreadThatKeptAHeapBlockBeforeItsFirstChunkGivesItBackAsItEnds) {
+    const auto keepsABlock = [] {
+        ASSERT_EQ(node_pool::usage().chunks, 0u) << "no chunk taken";
+        node_pool::deallocate(node_pool::allocate(65536), 65536);
+        ASSERT_EQ(node_pool::usage().heapBlocksKept, 1u);
+        ASSERT_EQ(node_pool::usage().chunks, 0u);
+    };
+    std::thread(keepsABlock).join();
+    const size_t before = heapInUse();
+    for (int i = 0; i < 200; ++i) std::thread(keepsABlock).join();
+    const size_t after = heapInUse();
+    EXPECT_LT(after, before + 256 * 1024) << (after - before) / 1024 << " KiB more in use";
+}
+
+// The only chunk of a size with room empties and keeps its place; a full chunk then gets room back
+// and comes first, the emptied one behind it. Giving back what no node holds gives that one back
+// too, and keeps the first, whose blocks nodes hold. (On a thread of its own: no other block of the
+// size stands.)
+TEST(NodePool, AnEmptiedChunkBehindAFirstThatGotRoomBackIsGivenBackWithWhatNoNodeHolds) {
+    std::thread([] {
+        constexpr size_t kBytes = 1000;  // 31 blocks of 1,024 bytes a chunk
+        std::vector<void*> first;
+        while (node_pool::usage().chunks < 2) first.push_back(node_pool::allocate(kBytes));
+        void* second = first.back();  // the one block of the second chunk
+        first.pop_back();
+        ASSERT_EQ(first.size(), 31u);
+        node_pool::deallocate(second, kBytes);
+        ASSERT_EQ(node_pool::usage().chunks, 2u) << "the emptied chunk keeps its place";
+        node_pool::deallocate(first.back(), kBytes);
+        first.pop_back();
+        node_pool::releaseIdle();
+        EXPECT_EQ(node_pool::usage().chunks, 1u) << "the emptied chunk behind the first went";
+        EXPECT_EQ(node_pool::usage().blocks, 30u);
+        for (void* p : first) node_pool::deallocate(p, kBytes);
+        node_pool::releaseIdle();
+        EXPECT_EQ(node_pool::usage().chunks, 0u);
+    }).join();
+}
+
+// A thread that goes on after giving back what no node holds makes its next nodes in chunks its
+// pools hold: with chunks of every state before it (emptied and waiting, the first left empty, full
+// ones, ones with room; two sizes with no block standing), the blocks taken after it stand in as
+// many chunks as the pools count, and no two standing blocks share a byte.
+TEST(NodePool, NodesMadeAfterAThreadGaveBackWhatNoNodeHoldsStandInChunksItsPoolsHold) {
+    std::thread([] {
+        const size_t sizes[] = {24, 100, 500, 1000};
+        std::vector<std::pair<void*, size_t>> standing;
+        std::vector<NodePtr> labels;
+        std::mt19937 random(7);
+        for (int step = 0; step < 6000; ++step) {
+            const unsigned roll = random() % 100;
+            if (roll < 45) {
+                const size_t bytes = sizes[random() % std::size(sizes)];
+                standing.emplace_back(node_pool::allocate(bytes), bytes);
+            } else if (roll < 55) {
+                labels.push_back(label());
+            } else if (roll < 95 && !standing.empty()) {
+                const size_t at = random() % standing.size();
+                node_pool::deallocate(standing[at].first, standing[at].second);
+                standing[at] = standing.back();
+                standing.pop_back();
+            } else if (!labels.empty()) {
+                labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(random() % labels.size()));
+            }
+        }
+        // Two sizes emptied whole: the only chunk of each with room is left empty, where it stands.
+        std::erase_if(standing, [](const std::pair<void*, size_t>& b) {
+            if (b.second != 24 && b.second != 1000) return false;
+            node_pool::deallocate(b.first, b.second);
+            return true;
+        });
+        node_pool::releaseIdle();
+        for (int i = 0; i < 3000; ++i) {
+            const size_t bytes = sizes[static_cast<size_t>(i) % std::size(sizes)];
+            standing.emplace_back(node_pool::allocate(bytes), bytes);
+            if (i % 4 == 0) labels.push_back(label());
+        }
+        std::map<uintptr_t, uintptr_t> spans;  // each block's first byte and the byte past its end
+        std::set<uintptr_t> chunks;
+        for (const auto& [p, bytes] : standing) spans.emplace(reinterpret_cast<uintptr_t>(p), reinterpret_cast<uintptr_t>(p) + bytes);
+        for (const NodePtr& l : labels) {
+            spans.emplace(reinterpret_cast<uintptr_t>(l.get()), reinterpret_cast<uintptr_t>(l.get()) + sizeof(ZULabel));
+            chunks.insert(chunkOf(l));
+        }
+        for (const auto& [p, bytes] : standing) chunks.insert(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{0x7FFF});
+        ASSERT_EQ(spans.size(), standing.size() + labels.size()) << "no two blocks start at one byte";
+        int overlaps = 0;
+        for (auto it = spans.begin(); std::next(it) != spans.end(); ++it) overlaps += it->second > std::next(it)->first;
+        EXPECT_EQ(overlaps, 0);
+        EXPECT_EQ(chunks.size(), node_pool::usage().chunks) << "every block in a chunk the pools count, and no chunk idle";
+        EXPECT_EQ(node_pool::usage().blocks, standing.size() + labels.size());
+        for (const auto& [p, bytes] : standing) node_pool::deallocate(p, bytes);
+    }).join();
 }
 
 TEST(NodePool, ChunksGrowWithTheNodesAndGoBackWithThem) {
