@@ -186,6 +186,23 @@ TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
     EXPECT_FALSE(index.holds(held, ids[1001]));
 }
 
+// Ids that stand, each at its own home, in the `count` slots from id 1's home on, by their homes'
+// distance past it; in a table of 512 slots, which they leave as large as it is.
+std::vector<uint32_t> idsFromTheHomeOfId1(Table& table, size_t count) {
+    table.reserve(200);
+    const size_t home = table.homeOf(1);
+    std::vector<uint32_t> others(count, 0);
+    for (uint32_t id = 2, found = 0; found < count; ++id) {
+        const size_t d = (table.homeOf(id) - home) % 512;
+        if (d < count && others[d] == 0) {
+            others[d] = id;
+            ++found;
+        }
+    }
+    for (uint32_t id : others) table.tryEmplace(id, uint32_t{id});
+    return others;
+}
+
 // An entry put as far past its home as a table lets one stand, 127 slots, every slot from its home
 // on taken by an entry standing at its own: it stays there (the scramble is kept), is found and is
 // taken out. Put one slot further, it sets off a new scramble, under which it is found as well.
@@ -193,17 +210,8 @@ TEST(ListIndexTable, AnEntryAsFarFromItsHomeAsTheTableAllowsIsFoundAndTakenOut) 
     for (const size_t before : {size_t{127}, size_t{128}}) {
         SCOPED_TRACE(std::to_string(before) + " entries before it");
         Table table;
-        table.reserve(200);  // 512 slots: the entries below leave the table as large as it is
+        const std::vector<uint32_t> others = idsFromTheHomeOfId1(table, before);
         const size_t home = table.homeOf(1);
-        std::vector<uint32_t> others(before, 0);  // by their homes' distance past id 1's
-        for (uint32_t id = 2, found = 0; found < before; ++id) {
-            const size_t d = (table.homeOf(id) - home) % 512;
-            if (d < before && others[d] == 0) {
-                others[d] = id;
-                ++found;
-            }
-        }
-        for (uint32_t id : others) ASSERT_TRUE(table.tryEmplace(id, uint32_t{id}).second);
         ASSERT_EQ(table.probes().longest, 0u) << "each of the others at its own home";
         ASSERT_TRUE(table.tryEmplace(1, 7).second);
         if (before == 127) {
@@ -223,6 +231,32 @@ TEST(ListIndexTable, AnEntryAsFarFromItsHomeAsTheTableAllowsIsFoundAndTakenOut) 
         }
         if (before == 127) {
             EXPECT_EQ(table.probes().total, 0u) << "what stays stands at its home";
+        }
+    }
+}
+
+// An entry 127 slots past its home, the farthest a table lets one stand: a removal in front of it,
+// at its home, in between or just before it, moves it back into the slot that was freed, where it
+// is found, and leaves every other entry where it stands.
+TEST(ListIndexTable, ARemovalInFrontOfAnEntryAsFarFromItsHomeAsAllowedMovesItBack) {
+    for (const size_t freed : {size_t{0}, size_t{60}, size_t{126}}) {
+        SCOPED_TRACE("the entry " + std::to_string(freed) + " slots past its home taken out");
+        Table table;
+        const std::vector<uint32_t> others = idsFromTheHomeOfId1(table, 127);
+        const size_t home = table.homeOf(1);
+        ASSERT_TRUE(table.tryEmplace(1, 7).second);
+        ASSERT_EQ(table.probes().longest, 127u);
+        ASSERT_EQ(table.homeOf(1), home) << "the scramble is kept";
+        table.erase(others[freed]);
+        EXPECT_EQ(table.probes().longest, freed) << "moved back into the freed slot";
+        EXPECT_EQ(table.probes().total, freed);
+        const uint32_t* found = table.find(1);
+        ASSERT_TRUE(found && *found == 7);
+        EXPECT_EQ(table.find(others[freed]), nullptr);
+        for (size_t d = 0; d < others.size(); ++d) {
+            if (d == freed) continue;
+            const uint32_t* other = table.find(others[d]);
+            ASSERT_TRUE(other && *other == others[d]) << "id " << others[d];
         }
     }
 }

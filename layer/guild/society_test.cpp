@@ -83,6 +83,25 @@ protected:
         run([] { REMOVE_CTRL_BY_TAG(8012); });
         sentNumbers();
     }
+    // An applicant list reply (sub-action 14) of the ids and names given.
+    static BodyBuilder applicants(std::initializer_list<std::pair<uint32_t, const char*>> rows) {
+        BodyBuilder b;
+        b.u16(14).u8(static_cast<uint32_t>(rows.size()));
+        for (const auto& [id, name] : rows) b.u32(id).str(name).u16(20).u32(5).str("today");
+        return b;
+    }
+    // The names of the applicant rows shown.
+    Texts applicantRows() {
+        Texts out;
+        auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
+        if (!table) return Texts{"no table"};
+        for (int i = 0; i < table->itemCount(); ++i) {
+            NodePtr row = table->getItemAtIndex(i);
+            auto name = row ? ZUTypeCast::castNodeToLabel(row->getChildByTag(1)) : nullptr;
+            out.push_back(name ? name->getString() : "?");
+        }
+        return out;
+    }
 };
 
 // ---- the hub
@@ -729,26 +748,9 @@ TEST_F(GuildTest, AnApplicantListedTwiceLeavesFirstWhereHeStoodFirst) {
     sentNumbers();
     press("8012-801201-0-6");
     sentNumbers();
-    auto applicants = [](std::initializer_list<std::pair<uint32_t, const char*>> rows) {
-        BodyBuilder b;
-        b.u16(14).u8(static_cast<uint32_t>(rows.size()));
-        for (const auto& [id, name] : rows) b.u32(id).str(name).u16(20).u32(5).str("today");
-        return b;
-    };
-    auto rows = [this] {
-        Texts out;
-        auto table = ZUTypeCast::castNodeToListBox(node("8012-801201-0-2-4001"));
-        if (!table) return Texts{"no table"};
-        for (int i = 0; i < table->itemCount(); ++i) {
-            NodePtr row = table->getItemAtIndex(i);
-            auto name = row ? ZUTypeCast::castNodeToLabel(row->getChildByTag(1)) : nullptr;
-            out.push_back(name ? name->getString() : "?");
-        }
-        return out;
-    };
     reply(_MSG_TRIBE, applicants({{21, "P21"}, {22, "P22"}, {21, "P21b"}}));
     reply(_MSG_TRIBE, applicants({{23, "P23"}, {22, "P22b"}}));
-    EXPECT_EQ(rows(), (Texts{"P21", "P22", "P21b", "P23", "P22b"}));
+    EXPECT_EQ(applicantRows(), (Texts{"P21", "P22", "P21b", "P23", "P22b"}));
     struct Step {
         uint32_t id;
         Texts left;
@@ -763,12 +765,31 @@ TEST_F(GuildTest, AnApplicantListedTwiceLeavesFirstWhereHeStoodFirst) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.id);
         reply(_MSG_TRIBE, BodyBuilder().u16(17).u32(s.id));
-        EXPECT_EQ(rows(), s.left);
+        EXPECT_EQ(applicantRows(), s.left);
     }
     // The list held is what the page shows: refuse-all sends the one left.
     sentNumbers();
     press("8012-801201-0-2-9");
     EXPECT_EQ(takeSentNumbers(), Texts{"1613 u16:16 u32:21"});
+}
+
+// The applicant button asks for the list anew, and the list starts again: the reply to a second
+// press is not appended to the rows of the first, and refuse-all refuses only the rows shown.
+TEST_F(GuildTest, TheApplicantButtonStartsTheListAnew) {
+    openAs(1);
+    sentNumbers();
+    press("8012-801201-0-6");
+    reply(_MSG_TRIBE, applicants({{21, "P21"}, {22, "P22"}}));
+    ASSERT_EQ(applicantRows(), (Texts{"P21", "P22"}));
+    sentNumbers();
+    press("8012-801201-0-6");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:14"});
+    reply(_MSG_TRIBE, applicants({{23, "P23"}, {21, "P21"}}));
+    EXPECT_EQ(applicantRows(), (Texts{"P23", "P21"}));
+    press("8012-801201-0-2-9");
+    EXPECT_EQ(takeSentNumbers(), (Texts{"1613 u16:16 u32:23", "1613 u16:16 u32:21"}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(17).u32(22));
+    EXPECT_EQ(applicantRows(), (Texts{"P23", "P21"})) << "an applicant of the first list is none of these rows";
 }
 
 TEST_F(GuildTest, RefuseAllOnAnEmptyListSaysSo) {
