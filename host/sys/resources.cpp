@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -515,8 +516,28 @@ namespace {
 class PackCache {
 public:
     static PackCache& get() {
-        static PackCache* cache = new PackCache;  // never freed: hosts made at exit still find it
+        static PackCache* cache = [] {
+            auto* made = new PackCache;  // never freed: hosts made at exit still find it
+            ::pthread_atfork(nullptr, nullptr, [] { get().startInChild(); });
+            return made;
+        }();
         return *cache;
+    }
+
+    // In a child the process forked (a tool's, a test's bounded run): the watches are the parent's,
+    // on a queue of changes the two share, so a change the child read there the parent would never
+    // hear of, and a watch the child took out the parent would lose. The child lets go of its copy
+    // and of what it shared through it: its packs are indexed again, and watched on its own queue.
+    void startInChild() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        m_cannotWatch = false;
+        for (const auto& [root, pack] : m_byRoot) {
+            pack->stale = true;
+            pack->watches.clear();
+        }
+        m_byRoot.clear();
+        m_byWatch.clear();
     }
 
     // Takes in the changes reported since the last look and drops the packs they touch.

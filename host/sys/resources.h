@@ -40,7 +40,8 @@
 // A file linked in (a link to a file, or a file of more than one name) can change where no watch
 // below the root sees it: a value made from one is made for each host alone. The shared packs and
 // values are a process-wide cache, touched by the one thread and taking no lock, as
-// host/sys/names.h sets out for all of them.
+// host/sys/names.h sets out for all of them. A child the process forks starts with none shared:
+// the changes below a root are reported once, to the parent, whose watches they are.
 #pragma once
 
 #include "host/net/stream.h"

@@ -447,7 +447,8 @@ TEST_F(IndexedPack, AnIndexThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingI
 
 // A file of the pack read whole is read only when it is a regular file: a text table linked in
 // from outside that has become a FIFO, or a link to an endless device, after the pack was shared
-// is absent for the next host, traced, and neither blocks nor grows its start.
+// is absent for the next host, traced, and neither blocks nor grows its start. (All of it in a
+// child bounded in time: a child shares no pack of its parent's.)
 TEST_F(ResourcePack, AFileOfThePackThatIsNoLongerARegularFileIsReadAsAbsent) {
     const fs::path outside = dir.string() + "-strings.json";
     fs::remove(dir / "text/strings.json");
@@ -455,21 +456,24 @@ TEST_F(ResourcePack, AFileOfThePackThatIsNoLongerARegularFileIsReadAsAbsent) {
     const std::string trace = "resources: text/strings.json: not a regular file; read as absent";
     struct Case {
         const char* what;
-        std::function<void()> make;
+        std::function<bool()> make;
     };
     const Case cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(outside.c_str(), 0644), 0); }},
-        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", outside); }},
+        {"a FIFO", [&] { return ::mkfifo(outside.c_str(), 0644) == 0; }},
+        {"a link to an endless device", [&] {
+             std::error_code ec;
+             fs::create_symlink("/dev/zero", outside, ec);
+             return !ec;
+         }},
     };
     for (const Case& c : cases) {
         std::ofstream(outside) << R"({"str0468": "Mail box"})";
-        Host first, second;  // the second shares the pack: its folders are not listed again
-        ASSERT_TRUE(first.loadResourcePack(dir.string()));
-        ASSERT_TRUE(second.loadResourcePack(dir.string()));
-        ASSERT_EQ(second.text().get("str0468"), "Mail box") << c.what;
-        fs::remove(outside);
-        c.make();
         const ChildRun run = runBoundedChild([&] {
+            Host first, second;  // the second shares the pack: its folders are not listed again
+            if (!first.loadResourcePack(dir.string()) || !second.loadResourcePack(dir.string())) return std::string("not loaded");
+            if (second.text().get("str0468") != "Mail box") return std::string("not read");
+            fs::remove(outside);
+            if (!c.make()) return std::string("not made");
             Host h;
             if (!h.loadResourcePack(dir.string())) return std::string("not loaded");
             std::string out = h.text().get("str0468") + "\n";
@@ -825,6 +829,41 @@ TEST_F(ResourcePack, HostsOnOnePackShareWhatIsMadeFromItUntilAFileBelowItChanges
     EXPECT_NE(fourth.resources().lookup("img/new.png"), nullptr);
     EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
     EXPECT_EQ(*fourth.resources().shared<int>("answer", make), 3);
+}
+
+// A child the process forks (a test's bounded run) while a pack is shared, after a change below its
+// root that the parent has not looked at yet, sees the change, and leaves it to the parent too:
+// the next host on the pack in the parent indexes it again, and so on after the child's own change.
+TEST_F(ResourcePack, AForkedChildLeavesThePacksChangesToItsParent) {
+    int made = 0;
+    const auto make = [&] { return std::make_shared<const int>(++made); };
+    const auto childFinds = [this](const char* path) {
+        return runBoundedChild([&] {
+            Host child;
+            if (!child.loadResourcePack(dir.string())) return std::string("no pack");
+            write("img/from-child.png", "png");
+            Host again;
+            again.loadResourcePack(dir.string());
+            return std::string(child.resources().lookup(path) ? "found" : "none") + ", " +
+                   (again.resources().lookup("img/from-child.png") ? "found" : "none");
+        });
+    };
+    Host second;
+    ASSERT_TRUE(second.loadResourcePack(dir.string()));
+    EXPECT_EQ(*second.resources().shared<int>("answer", make), 1);
+    write("img/new.png", "png");
+    const ChildRun run = childFinds("img/new.png");
+    ASSERT_TRUE(run.finished) << run.why;
+    EXPECT_EQ(run.text, "found, found");
+    Host third;
+    ASSERT_TRUE(third.loadResourcePack(dir.string()));
+    EXPECT_NE(third.resources().lookup("img/new.png"), nullptr) << "the change is the parent's to see";
+    EXPECT_NE(third.resources().lookup("img/from-child.png"), nullptr) << "and so is the child's";
+    EXPECT_EQ(*third.resources().shared<int>("answer", make), 2);
+    fs::remove(dir / "img/from-child.png");
+    Host fourth;
+    ASSERT_TRUE(fourth.loadResourcePack(dir.string()));
+    EXPECT_EQ(fourth.resources().lookup("img/from-child.png"), nullptr) << "the parent's watches stand";
 }
 
 // The process shares at most 32 packs: sharing a 33rd lets go of the one used longest ago (not the
