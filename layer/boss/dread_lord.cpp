@@ -201,8 +201,8 @@ void dreadLord::sendRequestDreadLordRankMsg(std::optional<uint32_t> idCallBoss) 
     if (!idCallBoss) return;
     const uint32_t id = *idCallBoss;
     if (m_now_index == 0)
-        for (const auto& r : m_dreadLord_mycallbossdata.records())
-            if (r.idCallBoss == id && r.ucFlag == CALLBOSS_STATUS_AWARD) m_dreadLord_isOverFlag = true;
+        for (const size_t i : m_dreadLord_mycallbossdata.placesOf(id))
+            if (m_dreadLord_mycallbossdata[i].ucFlag == CALLBOSS_STATUS_AWARD) m_dreadLord_isOverFlag = true;
     Request(_MSG_USERCALLBOSS, CALLBOSSDATA_RANK_INFO).u32(id).send();
     m_dreadLord_callbossrankdata.reset();
 }

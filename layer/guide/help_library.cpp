@@ -19,6 +19,9 @@
 #include "layer/guide/guide_windows.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 LAYER_MODULE(HelpSystem);
 
@@ -98,7 +101,7 @@ void onClickClose_HelpSystem() {
 }
 
 void HelpSystem::releaseControl() {
-    m_titleList.reset();
+    m_titleList.clear();
     m_geometry.reset();
     m_currentTitleDetail.reset();
 }
@@ -115,7 +118,7 @@ void processMSG_HELP_MANUAL() {
             const auto records = readTitleList(*s);
             if (!records) return;
             m->open_HelpSystem();
-            m->processTitleListData(*records);
+            m->processTitleListData(std::move(*records));
             m->showTitleList();
             return;
         }
@@ -166,16 +169,13 @@ void HelpSystem::open_HelpSystem() {
     showGuideStep(GUIDE_TYPE_LIBRARY, -1);
 }
 
-void HelpSystem::processTitleListData(const std::vector<Title>& records) {
-    if (!m_titleList) m_titleList.emplace();
-    for (const Title& t : records)
-        if (isAdd(t.titleId)) m_titleList->push_back(t);
+void HelpSystem::processTitleListData(std::vector<Title> records) {
+    const size_t before = m_titleList.size();
+    m_titleList.part(std::move(records));
+    m_titleList.keepEarlier(before);
 }
 
-bool HelpSystem::isAdd(uint32_t titleId) const {
-    if (!m_titleList) return true;
-    return std::none_of(m_titleList->begin(), m_titleList->end(), [&](const Title& t) { return t.titleId == titleId; });
-}
+bool HelpSystem::isAdd(uint32_t titleId) { return !m_titleList.holds(titleId); }
 
 void HelpSystem::showTitleList() {
     NodePtr panel = m_screen.at(kTopicPanel);
@@ -186,8 +186,7 @@ void HelpSystem::showTitleList() {
     list->setTag(kHelpTopicListTag);
     list->setPosition(SX((m_geometry->topicW - listW) / 2), SY((m_geometry->height - listH) / 2));
     panel->addChild(list);
-    if (!m_titleList) return;
-    const std::vector<Title>& titles = *m_titleList;
+    const std::vector<Title>& titles = m_titleList.records();
     for (size_t i = 0; i < titles.size(); i += 2) {
         auto row = ZUNode::node();
         row->setContentSize({SX(listW), SY(kRowH)});
@@ -233,8 +232,8 @@ void HelpSystem::showDetailContent() {
 }
 
 void HelpSystem::titleButtonAction(int tag) {
-    if (!m_titleList || tag < 1 || static_cast<size_t>(tag) > m_titleList->size()) return;
-    sendQueryHelpDetail_HelpSystem((*m_titleList)[static_cast<size_t>(tag) - 1].titleId);
+    if (tag < 1 || static_cast<size_t>(tag) > m_titleList.size()) return;
+    sendQueryHelpDetail_HelpSystem(m_titleList[static_cast<size_t>(tag) - 1].titleId);
 }
 
 void HelpSystem::showAllDetailAction() {

@@ -12,6 +12,7 @@
 
 #include "host/kit/node.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 #include "layer/framework/screen.h"
 
 #include <cstdint>
@@ -65,12 +66,15 @@ public:
     void releaseControl();
     void showTitleList();
     void showDetailContent();
-    void processTitleListData(const std::vector<Title>& records);
-    bool isAdd(uint32_t titleId) const;
+    // A topic list reply's records join the topics held; a topic id held already, or sent twice
+    // in the reply, keeps its first record.
+    void processTitleListData(std::vector<Title> records);
+    // Whether a topic of the id would be added: none is held.
+    bool isAdd(uint32_t titleId);
     void titleButtonAction(int tag);
     void showAllDetailAction();
 
-    std::optional<std::vector<Title>> m_titleList;  // arrival order, one per id
+    PartedList<Title, &Title::titleId> m_titleList;  // arrival order, one per id
     std::optional<TitleDetail> m_currentTitleDetail;
     std::optional<Geometry> m_geometry;
     Screen m_screen{kHelpLibraryTag};

@@ -86,6 +86,29 @@ TEST_F(HelpLibraryTest, TopicsAreKeptOncePerIdAndALaterListOnlyAddsNewOnes) {
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Arena"}}));
 }
 
+// A topic id sent again, twice in one reply or once more in a later one, keeps its first name and
+// place; the topics after it take the places left, and a press asks the id of the topic it shows.
+TEST_F(HelpLibraryTest, ATopicSentAgainKeepsItsFirstNameAndPlace) {
+    help(topics({{7, "Mounts"}, {8, "Wings"}, {7, "Mounts again"}, {9, "Gems"}}));
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Mounts", "Wings"}, {"Gems"}}));
+    HelpSystem& library = *layerModule<HelpSystem>();
+    EXPECT_FALSE(library.isAdd(7));
+    EXPECT_FALSE(library.isAdd(9));
+    EXPECT_TRUE(library.isAdd(10));
+
+    help(topics({{9, "Gems again"}, {10, "Titles"}, {7, "Mounts once more"}}));
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Mounts", "Wings"}, {"Gems", "Titles"}}));
+    for (int place : {1, 3, 4}) {
+        press(topicPath((place - 1) / 2, place));
+        host.call([] { CLOSE_WAIT(); });  // as the detail's reply does
+    }
+    EXPECT_EQ(takeSent(), (Calls{"_MSG_HELP_MANUAL u8:HELP_CLICK_DATA_LIBRARY u32:7", "_MSG_HELP_MANUAL u8:HELP_CLICK_DATA_LIBRARY u32:9",
+                                 "_MSG_HELP_MANUAL u8:HELP_CLICK_DATA_LIBRARY u32:10"}));
+
+    host.call([] { removeWindowCtrlByTag(8002); });
+    EXPECT_TRUE(library.isAdd(7)) << "the closed window's topics are forgotten";
+}
+
 TEST_F(HelpLibraryTest, OnlyADetailWithATopicIdHasTheDetailButton) {
     host.text().set("str8013", "More");
     help(topics({}));

@@ -19,8 +19,9 @@
 #include "layer/guildwar/auction_list.h"
 #include "layer/guildwar/guildwar.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ std::shared_ptr<ZUTextBox> outcomeLine(const std::string& text, double y) {
     return box;
 }
 
-class SocietyExpedition4Module : public AuctionList<SocietyExpedition4Module, stBiddingInfo> {
+class SocietyExpedition4Module : public AuctionList<SocietyExpedition4Module, stBiddingInfo, &stBiddingInfo::idUserAuctions> {
 public:
     static constexpr AuctionPage kPage{2, "strdov00087"};
 
@@ -102,9 +103,10 @@ void SocietyExpedition4Module::recvUpdate(ZUDataTransStream& dt) {
     const uint32_t id = dt.readInt();
     if (dt.isShort()) return;
     m_playerProffer = merit;
-    auto it = std::find_if(Goods.begin(), Goods.end(), [id](const stBiddingInfo& g) { return g.idUserAuctions == id; });
-    if (it == Goods.end()) return;
-    Goods.erase(it);
+    // A claim takes out the first bid of its id, should the list hold it twice.
+    const std::optional<size_t> at = Goods.positionOf(id);
+    if (!at) return;
+    Goods.erase(*at);
     showBiddingList();
 }
 

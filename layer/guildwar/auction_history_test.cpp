@@ -146,4 +146,25 @@ TEST_F(HistoryTest, AClaimRemovesItsRow) {
     EXPECT_FALSE(node("4419-1-2-34")) << "the last claim leaves an empty list";
 }
 
+// A list that holds a bid twice: a claim's answer takes out the first bid of its id and leaves the
+// other, which the next answer for that id takes out. The ages tell the rows apart.
+TEST_F(HistoryTest, AClaimOfABidListedTwiceRemovesItsFirstRow) {
+    reply(_MSG_TRIBE, bids(97, 900, {{1, 1, 60}, {2, 1, 120}, {3, 0, 180}, {2, 0, 240}}));
+    const auto ages = [this] {
+        std::vector<std::string> out;
+        for (int r = 1; r <= shown(); ++r) out.push_back(text("4419-1-2-1-" + std::to_string(100 + r) + "-13"));
+        return out;
+    };
+    ASSERT_EQ(ages(), (Texts{"1strdov00092", "2strdov00092", "3strdov00092", "4strdov00092"}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(950).u32(2));
+    EXPECT_EQ(ages(), (Texts{"1strdov00092", "3strdov00092", "4strdov00092"}));
+    EXPECT_EQ(text("4419-1-2-1-103-503"), "strdov00089") << "the lost bid of id 2 stands";
+    press("4419-1-2-1-103-503");
+    EXPECT_EQ(sentNumbers(), Texts{"1613 u16:99 u32:2"});
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(1000).u32(2));
+    EXPECT_EQ(ages(), (Texts{"1strdov00092", "3strdov00092"}));
+    reply(_MSG_TRIBE, BodyBuilder().u16(99).u32(1100).u32(2));
+    EXPECT_EQ(ages(), (Texts{"1strdov00092", "3strdov00092"})) << "no bid of id 2 is left";
+}
+
 }  // namespace

@@ -16,9 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The page of an auction tab of the expedition window.
@@ -40,8 +40,8 @@ struct AuctionPage {
     // its records appended to goods; an empty part shows the empty text. True when the records
     // read end the list and the page is to be drawn; false, and nothing kept, for a part cut in
     // its head or inside a record.
-    template <class Record>
-    bool readPart(ZUDataTransStream& dt, bool end, std::vector<Record>& goods, uint32_t& merit) const {
+    template <class Record, auto Key>
+    bool readPart(ZUDataTransStream& dt, bool end, PartedList<Record, Key>& goods, uint32_t& merit) const {
         const uint32_t m = dt.readInt();
         const uint32_t count = dt.readShort();
         if (dt.isShort()) return false;
@@ -53,7 +53,7 @@ struct AuctionPage {
             showEmpty(m, end);
             return false;
         }
-        goods.insert(goods.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        goods.part(std::move(part));
         return end;
     }
 };
@@ -69,10 +69,11 @@ std::string expeditionItemName(uint32_t type);
 // resolves (no face and no action otherwise).
 std::shared_ptr<ZUButton> expeditionItemButton(uint32_t type, int tag, ClickHandler onTouch);
 
-// The module of an auction page: the records of its list (Record, with its idItemType) gathered
-// from the parts, the merit last told, and the page drawn from them. Derived gives the page
-// (`static constexpr AuctionPage kPage`) and its row builder (`NodePtr newRow(size_t r) const`).
-template <class Derived, class Record>
+// The module of an auction page: the records of its list (Record, with its idItemType, found by
+// its member Key) gathered from the parts, the merit last told, and the page drawn from them; row
+// r shows the record at place r - 1. Derived gives the page (`static constexpr AuctionPage kPage`)
+// and its row builder (`NodePtr newRow(size_t r) const`).
+template <class Derived, class Record, auto Key>
 class AuctionList : public Module {
 public:
     void load() override {}
@@ -112,7 +113,7 @@ protected:
         if (const Record* g = record(static_cast<size_t>(tag - first))) showTip(g->idItemType);
     }
 
-    std::vector<Record> Goods;
+    PartedList<Record, Key> Goods;
     uint32_t m_playerProffer = 0;
 
 private:

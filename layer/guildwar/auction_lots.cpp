@@ -25,8 +25,8 @@
 #include "layer/guildwar/auction_list.h"
 #include "layer/guildwar/guildwar.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -52,7 +52,7 @@ struct stBiddingInfo {
     }
 };
 
-class SocietyExpedition5Module : public AuctionList<SocietyExpedition5Module, stBiddingInfo> {
+class SocietyExpedition5Module : public AuctionList<SocietyExpedition5Module, stBiddingInfo, &stBiddingInfo::idAuctions> {
 public:
     static constexpr AuctionPage kPage{1, "strdov00086"};
 
@@ -185,8 +185,8 @@ void SocietyExpedition5Module::recvUpdate(ZUDataTransStream& dt) {
     const uint32_t price = dt.readInt();
     if (dt.isShort()) return;
     m_playerProffer = merit;
-    for (stBiddingInfo& g : Goods)
-        if (g.idAuctions == id) g.dwPrice = price;
+    // The bid shows on every lot of its id.
+    for (const size_t at : Goods.placesOf(id)) Goods[at].dwPrice = price;
     m_box.close();
     showBiddingList();
 }

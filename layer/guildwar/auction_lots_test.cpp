@@ -169,4 +169,24 @@ TEST_F(AuctionTest, APartCutInALotIsDroppedWhole) {
     EXPECT_EQ(text("4419-1-1-1-102-3"), "strdov00070400strdov00071");
 }
 
+// A list that holds a lot twice: the answer to a bid on it shows the bid on every row of its id,
+// and leaves the other lots as they were.
+TEST_F(AuctionTest, ABidShowsOnEveryRowOfItsLot) {
+    BodyBuilder b;
+    b.u16(95).u32(900).u16(3);
+    for (uint32_t id : {7u, 8u, 7u}) b.u32(id).u32(5000 + id).u32(0).u32(7200).u32(300);
+    reply(_MSG_TRIBE, b);
+    ASSERT_EQ(shown(), 3);
+    reply(_MSG_TRIBE, BodyBuilder().u16(98).u32(600).u32(7).u32(450));
+    for (int r : {1, 3}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(text("4419-1-1-1-" + std::to_string(100 + r) + "-2"), "strdov00096");
+        EXPECT_EQ(text("4419-1-1-1-" + std::to_string(100 + r) + "-3"), "(450strdov00071)");
+    }
+    EXPECT_EQ(text("4419-1-1-1-102-2"), "strdov00069") << "lot 8 takes no bid";
+    press("4419-1-1-1-103-503");
+    EXPECT_EQ(takeMessages(), Texts{"strdov00085"}) << "the second row of lot 7 takes no bid either";
+    EXPECT_FALSE(node("14040"));
+}
+
 }  // namespace

@@ -21,7 +21,11 @@
 #include "layer/framework/window_parts.h"
 #include "layer/skill/skill.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 LAYER_MODULE(Wings2);
 
@@ -207,7 +211,7 @@ void Wings2::recInfo(ZUDataTransStream& s) {
             return p;
         }) != count)
         return;
-    m_costInfo.insert(m_costInfo.end(), read.begin(), read.end());
+    m_costInfo.part(std::move(read));
 }
 
 void Wings2::wndClose() {
@@ -261,10 +265,9 @@ void Wings2::onClickItem(int bagIndex) {
     }
 }
 
-uint32_t Wings2::priceOf(uint32_t type) const {
-    for (const FeatherPrice& p : m_costInfo)
-        if (p.id == type) return p.cost;
-    return 0;
+uint32_t Wings2::priceOf(uint32_t type) {
+    const std::optional<size_t> at = m_costInfo.positionOf(type);
+    return at ? m_costInfo[*at].cost : 0;
 }
 
 void Wings2::send(bool all) {

@@ -17,6 +17,7 @@
 #include "host/kit/node.h"
 #include "host/net/stream.h"
 #include "layer/framework/module.h"
+#include "layer/framework/parted_list.h"
 
 #include <cstdint>
 #include <map>
@@ -47,15 +48,16 @@ public:
     void onClickMakeALL();
     void onClickMakeAllSure(int pressed);
 
-    const std::vector<FeatherPrice>& costInfo() const { return m_costInfo; }
+    const std::vector<FeatherPrice>& costInfo() const { return m_costInfo.records(); }
     std::optional<uint32_t> curIdFormula() const { return m_curIdFormula; }
 
 private:
-    uint32_t priceOf(uint32_t type) const;
+    // The price of the first record of the type (0 without one).
+    uint32_t priceOf(uint32_t type);
     void send(bool all);
 
     std::optional<uint32_t> m_curIdFormula;
     std::optional<uint32_t> m_curItemType;
     std::map<int, uint32_t> m_itemType;
-    std::vector<FeatherPrice> m_costInfo;
+    PartedList<FeatherPrice, &FeatherPrice::id> m_costInfo;  // every reply 106 since the window opened
 };

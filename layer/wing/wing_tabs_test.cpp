@@ -166,6 +166,50 @@ TEST_F(WingMaking, ThePriceListIsReadWholeAndEmptiedOnClose) {
     EXPECT_TRUE(making.costInfo().empty());
 }
 
+// A feather type priced twice, in one reply or in a later one, costs its first price: with one of
+// three feathers held, the two missing at 10 pass 19 ingots, at 5 they do not.
+TEST_F(WingMaking, AFeatherTypePricedTwiceCostsItsFirstPrice) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint32_t, uint32_t>> prices, later;  // the opening reply, a later one
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"10 then 5 in one reply", {{kFeather, 10}, {kFeather, 5}}, {}, true},
+        {"5 then 10 in one reply", {{kFeather, 5}, {kFeather, 10}}, {}, false},
+        {"10, 5 in a later reply", {{kFeather, 10}}, {{kFeather, 5}}, true},
+        {"5, 10 in a later reply", {{kFeather, 5}}, {{kFeather, 10}}, false},
+        {"another type first, then 10 and 5", {{kFeather + 2, 1}, {kFeather, 10}, {kFeather, 5}}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.bag().clear();
+        putInBag(1000, kFeather, 1);
+        hero().heroInfo().dwMoney = 100;
+        hero().heroInfo().dwEMoney = 19;
+        openMaking(c.prices);
+        if (!c.later.empty()) {
+            BodyBuilder b;
+            b.u16(106).u8(static_cast<uint32_t>(c.later.size()));
+            for (auto [type, price] : c.later) b.u32(type).u32(price);
+            material(b);
+        }
+        choose(1);
+        ASSERT_TRUE(ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20"))));
+        run([&] { ZUTypeCast::castNodeToCheckBox(node(tab(2, "2-20")))->click(); });
+        press(tab(2, "2-7"));
+        if (c.refused) {
+            EXPECT_TRUE(sent().empty());
+            EXPECT_EQ(text("788889").empty() ? text("888889") : text("788889"), L("str0439"));
+        } else {
+            EXPECT_EQ(body(0), (Bytes{3, 0, 0x84, 3, 0, 0, 0, 0, 1, 0}));
+        }
+        run([] { removeAllWindwoController(); });
+        for (int slot : {888889, 788889}) run([slot] { getRunningScene()->getUINode()->removeChildByTag(slot); });
+        clearSent();
+    }
+}
+
 // ---- gems
 
 class WingGemsTest : public WingTest {
