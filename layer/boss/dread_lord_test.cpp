@@ -176,11 +176,12 @@ TEST_F(DreadLordTest, RankingsOfTwentyAtMost) {
 
 TEST_F(DreadLordTest, TheRankPanelsHelpButtonByPageAndOverBoss) {
     open(0);
-    ownPart(true, {{.flag = 2, .id = 5}, {.flag = 1, .id = 6}});
+    // Boss 7 is listed twice, its second record over: a boss is over when any record of it is.
+    ownPart(true, {{.flag = 2, .id = 5}, {.flag = 1, .id = 6}, {.flag = 1, .id = 7}, {.flag = 2, .id = 7}});
     struct Case {
         uint32_t id;
         bool shown;
-    } cases[] = {{5, false}, {6, true}};
+    } cases[] = {{5, false}, {6, true}, {7, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         run([this, c] { boss().sendRequestDreadLordRankMsg(c.id); });
