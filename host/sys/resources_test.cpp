@@ -837,22 +837,19 @@ TEST_F(ResourcePack, HostsOnOnePackShareWhatIsMadeFromItUntilAFileBelowItChanges
 TEST_F(ResourcePack, AForkedChildLeavesThePacksChangesToItsParent) {
     int made = 0;
     const auto make = [&] { return std::make_shared<const int>(++made); };
-    const auto childFinds = [this](const char* path) {
-        return runBoundedChild([&] {
-            Host child;
-            if (!child.loadResourcePack(dir.string())) return std::string("no pack");
-            write("img/from-child.png", "png");
-            Host again;
-            again.loadResourcePack(dir.string());
-            return std::string(child.resources().lookup(path) ? "found" : "none") + ", " +
-                   (again.resources().lookup("img/from-child.png") ? "found" : "none");
-        });
-    };
     Host second;
     ASSERT_TRUE(second.loadResourcePack(dir.string()));
     EXPECT_EQ(*second.resources().shared<int>("answer", make), 1);
     write("img/new.png", "png");
-    const ChildRun run = childFinds("img/new.png");
+    const ChildRun run = runBoundedChild([&] {
+        Host child;
+        if (!child.loadResourcePack(dir.string())) return std::string("no pack");
+        write("img/from-child.png", "png");
+        Host again;
+        again.loadResourcePack(dir.string());
+        return std::string(child.resources().lookup("img/new.png") ? "found" : "none") + ", " +
+               (again.resources().lookup("img/from-child.png") ? "found" : "none");
+    });
     ASSERT_TRUE(run.finished) << run.why;
     EXPECT_EQ(run.text, "found, found");
     Host third;

@@ -186,8 +186,8 @@ TEST(ListIndexTable, IdsThatShareASlotUnderAnyOneKeyKeepProbesShort) {
     EXPECT_FALSE(index.holds(held, ids[1001]));
 }
 
-// Ids that stand, each at its own home, in the `count` slots from id 1's home on, by their homes'
-// distance past it; in a table of 512 slots, which they leave as large as it is.
+// Ids whose homes are the `count` slots from id 1's home on, one each, by their homes' distance
+// past it, in a table of 512 slots (reserved here), which they leave as large as it is.
 std::vector<uint32_t> idsFromTheHomeOfId1(Table& table, size_t count) {
     table.reserve(200);
     const size_t home = table.homeOf(1);
@@ -199,7 +199,6 @@ std::vector<uint32_t> idsFromTheHomeOfId1(Table& table, size_t count) {
             ++found;
         }
     }
-    for (uint32_t id : others) table.tryEmplace(id, uint32_t{id});
     return others;
 }
 
@@ -211,6 +210,7 @@ TEST(ListIndexTable, AnEntryAsFarFromItsHomeAsTheTableAllowsIsFoundAndTakenOut) 
         SCOPED_TRACE(std::to_string(before) + " entries before it");
         Table table;
         const std::vector<uint32_t> others = idsFromTheHomeOfId1(table, before);
+        for (uint32_t id : others) ASSERT_TRUE(table.tryEmplace(id, uint32_t{id}).second);
         const size_t home = table.homeOf(1);
         ASSERT_EQ(table.probes().longest, 0u) << "each of the others at its own home";
         ASSERT_TRUE(table.tryEmplace(1, 7).second);
@@ -243,6 +243,7 @@ TEST(ListIndexTable, ARemovalInFrontOfAnEntryAsFarFromItsHomeAsAllowedMovesItBac
         SCOPED_TRACE("the entry " + std::to_string(freed) + " slots past its home taken out");
         Table table;
         const std::vector<uint32_t> others = idsFromTheHomeOfId1(table, 127);
+        for (uint32_t id : others) ASSERT_TRUE(table.tryEmplace(id, uint32_t{id}).second);
         const size_t home = table.homeOf(1);
         ASSERT_TRUE(table.tryEmplace(1, 7).second);
         ASSERT_EQ(table.probes().longest, 127u);
